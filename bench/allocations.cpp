@@ -1,0 +1,35 @@
+#include "allocations.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr bool kCanCount = !__has_feature(address_sanitizer);
+
+thread_local constinit size_t allocationCount = 0;
+
+}  // namespace
+
+#if !__has_feature(address_sanitizer)
+// Counting in malloc sees the libraries' allocations as well as ours.
+// NOLINTBEGIN
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* malloc(size_t size) {
+  ++allocationCount;
+  return __libc_malloc(size);
+}
+// NOLINTEND
+#endif
+
+namespace bench {
+
+AllocationCounter::AllocationCounter(benchmark::State& state, int framesPerIteration)
+    : _state(state), _framesPerIteration(framesPerIteration), _atStart(allocationCount) {}
+
+AllocationCounter::~AllocationCounter() {
+  if (!kCanCount) return;
+  const double perFrame = static_cast<double>(allocationCount - _atStart) / _framesPerIteration;
+  _state.counters["allocations"] = benchmark::Counter(perFrame, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace bench

@@ -1,0 +1,20 @@
+# Fails if a file below FOLDER includes a project header from outside the layers in ALLOWED.
+
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB layers RELATIVE ${FOLDER}/.. ${FOLDER}/../*)
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^ *# *include")
+  foreach(line IN LISTS includes)
+    string(REGEX MATCH "([\"<])([^/\">]*)" _ "${line}")
+    set(first_folder ${CMAKE_MATCH_2})
+    if(CMAKE_MATCH_1 STREQUAL "<" AND NOT first_folder IN_LIST layers)
+      continue()
+    endif()
+    if(NOT first_folder IN_LIST ALLOWED OR line MATCHES "\\.\\./")
+      list(JOIN ALLOWED ", " allowed)
+      message(SEND_ERROR "${file}: ${line}\nThis layer may include only: ${allowed}")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,99 @@
+#include "engine/engine.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/event.h"
+#include "engine/core/fault.h"
+#include "engine/scene/component_loop.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/routine_scheduler.h"
+
+namespace engine {
+namespace {
+
+/// Built first, and so torn down last.
+struct Run {
+  std::optional<Platform> platform;
+  Scope lifetime;
+};
+
+}  // namespace
+
+const Platform& CurrentPlatform() { return ClassState<Run>().platform.value(); }
+
+Lifetime EngineLifetime() { return ClassState<Run>().lifetime; }
+
+Engine::Engine(const Platform& platform) : _faultsAtStart(FaultCount()) {
+  ClassState<Run>().platform.emplace(platform);
+  ClassState<FrameClock>().Resume();
+}
+
+Engine::~Engine() {
+  ClassState<SceneGraph>().DestroyEverything();
+  ClassState<RoutineScheduler>().StopAll();
+}
+
+void Engine::Start(Game game) {
+  SceneGraph& scene = ClassState<SceneGraph>();
+  if (game.onLoad) game.onLoad();
+  const bool hasScene = !game.scenes.empty();
+  scene.SetBuilders(std::move(game.scenes));
+  if (hasScene) scene.Load(0);
+  if (game.onAwake) game.onAwake();
+  ClassState<ComponentLoop>().RunStarts();
+  // The time that loading took is no part of the first frame.
+  ClassState<FrameClock>().Resume();
+}
+
+void Engine::RunFrame() {
+  if (_isPaused || _hasQuit) return;
+  FrameClock& clock = ClassState<FrameClock>();
+  ComponentLoop& components = ClassState<ComponentLoop>();
+  RoutineScheduler& routines = ClassState<RoutineScheduler>();
+  SceneGraph& scene = ClassState<SceneGraph>();
+
+  clock.BeginFrame();
+  components.RunStarts();
+  while (clock.TakePhysicsStep()) RunPhysicsStep();
+  components.Run(FrameHook::Update);
+  routines.Resume(RoutinePhase::Frame);
+  components.Run(FrameHook::LateUpdate);
+  routines.Resume(RoutinePhase::EndOfFrame);
+  scene.EndFrame();
+  routines.Sweep();
+}
+
+void Engine::RunPhysicsStep() {
+  ClassState<ComponentLoop>().Run(FrameHook::FixedUpdate);
+  ClassState<RoutineScheduler>().Resume(RoutinePhase::PhysicsStep);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (_hasQuit || std::exchange(_isPaused, paused) == paused) return;
+  if (!paused) ClassState<FrameClock>().Resume();
+  ClassState<ComponentLoop>().SendPause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (_hasQuit || std::exchange(_isFocused, focused) == focused) return;
+  ClassState<ComponentLoop>().SendFocus(focused);
+}
+
+void Engine::Quit() {
+  if (std::exchange(_hasQuit, true)) return;
+  ClassState<ComponentLoop>().SendQuit();
+}
+
+int Engine::Faults() const { return FaultCount() - _faultsAtStart; }
+
+Census Engine::TakeCensus() const {
+  return {
+      .objects = ClassState<SceneGraph>().ObjectCount(),
+      .routines = ClassState<RoutineScheduler>().Count(),
+      .subscriptions = EventBase::TotalCount(),
+  };
+}
+
+}  // namespace engine

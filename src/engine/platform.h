@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock;
+
+/// All that the engine knows of the machine. The host fills it, and everything in it outlives the engine.
+struct Platform {
+  Clock& clock;
+  /// Seeds the game's random source.
+  uint64_t seed = 0;
+};
+
+/// The platform of the running engine.
+const Platform& CurrentPlatform();
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/scene/scene_graph.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/fault.h"
+
+namespace engine {
+
+SceneObject& SceneGraph::Create(std::string name, SceneObject* parent) {
+  SceneObject& object = *_objects.emplace_back(std::make_unique<SceneObject>(SceneObject::Key(), std::move(name)));
+  object._storeIndex = _objects.size() - 1;
+  object._parent = parent;
+  object.Siblings().push_back(&object);
+  MarkActivity(object);
+  return object;
+}
+
+SceneObject& SceneGraph::BuildHeld(std::string name, SceneObject* parent,
+                                   const std::function<void(SceneObject&)>& build) {
+  SceneObject& root = Create(std::move(name), parent);
+  root._isHeld = true;
+  MarkActivity(root);
+  try {
+    build(root);
+  } catch (...) {
+    Doom(root);
+    throw;
+  }
+  return root;
+}
+
+void SceneGraph::Release(SceneObject& root) {
+  root._isHeld = false;
+  RefreshActivity(root);
+}
+
+void SceneGraph::SetAside(SceneObject& root) { std::erase(_roots, &root); }
+
+void SceneGraph::RefreshActivity(SceneObject& root) {
+  const size_t first = _unreconciled.size();
+  MarkActivity(root);
+  ReconcileFrom(first);
+}
+
+// The whole tree changes before any hook runs, so that a waking component finds its neighbours active.
+void SceneGraph::MarkActivity(SceneObject& object) {
+  const bool isParentActive = object._parent != nullptr ? object._parent->_isActiveInHierarchy : !_isBuildingScene;
+  const bool isActive = isParentActive && object._isActive && !object._isHeld;
+  if (std::exchange(object._isActiveInHierarchy, isActive) == isActive) return;
+  for (const auto& component : object._components) {
+    if (!isActive) component->StopAllRoutines();
+    _unreconciled.push_back(component.get());
+  }
+  for (SceneObject* child : object._children) MarkActivity(*child);
+}
+
+void SceneGraph::ReconcileFrom(size_t first) {
+  const size_t end = _unreconciled.size();
+  for (size_t index = first; index < end; ++index) _unreconciled[index]->Reconcile();
+  _unreconciled.resize(first);
+}
+
+void SceneGraph::Doom(SceneObject& object) {
+  if (!std::exchange(object._isDoomed, true)) _doomed.emplace_back(object);
+}
+
+void SceneGraph::EndFrame() {
+  DestroyDoomed();
+  if (_load) Guarded("a scene load", [this] { AdvanceLoad(); });
+}
+
+void SceneGraph::DestroyEverything() {
+  while (!_objects.empty()) {
+    // The scene first, in its order; then the prototypes, which its last hooks may still read.
+    for (SceneObject* root : _roots) Doom(*root);
+    if (_roots.empty()) {
+      for (const auto& object : _objects) Doom(*object);
+    }
+    DestroyDoomed();
+  }
+}
+
+void SceneGraph::Load(int sceneIndex) {
+  const SceneBuilder& build = _builders.at(sceneIndex);
+  for (SceneObject* root : _roots) {
+    if (!root->_isPersistent) Doom(*root);
+  }
+  DestroyDoomed();
+
+  _isBuildingScene = true;
+  try {
+    build();
+  } catch (...) {
+    _isBuildingScene = false;
+    throw;
+  }
+  _isBuildingScene = false;
+
+  const size_t first = _unreconciled.size();
+  for (SceneObject* root : _roots) MarkActivity(*root);
+  ReconcileFrom(first);
+}
+
+std::shared_ptr<SceneLoad> SceneGraph::BeginLoad(int sceneIndex) {
+  if (sceneIndex < 0 || sceneIndex >= std::ssize(_builders)) {
+    throw std::out_of_range("There is no scene " + std::to_string(sceneIndex) + ".");
+  }
+  _loadIndex = sceneIndex;
+  _load = std::make_shared<SceneLoad>();
+  return _load;
+}
+
+void SceneGraph::AdvanceLoad() {
+  if (_load->progress < SceneLoad::kReady) {
+    _load->progress = SceneLoad::kReady;
+  } else if (_load->allowActivation) {
+    const std::shared_ptr<SceneLoad> load = std::exchange(_load, nullptr);
+    load->progress = 1;
+    load->isDone = true;
+    Load(_loadIndex);
+  }
+}
+
+// Objects that are doomed together can still reach one another from their last hooks.
+void SceneGraph::DestroyDoomed() {
+  size_t next = 0;
+  while (next < _doomed.size()) {  // The hooks may doom more.
+    SceneObject& object = *_doomed[next++];
+    object._isHeld = true;
+    RefreshActivity(object);
+    SendDestroy(object);
+  }
+  for (const Ref<SceneObject>& doomed : std::exchange(_doomed, {})) {
+    SceneObject* object = doomed.Get();
+    if (object == nullptr) continue;  // Gone with an ancestor.
+    std::erase(object->Siblings(), object);
+    Expire(*object);
+    Free(*object);
+  }
+}
+
+void SceneGraph::SendDestroy(SceneObject& object) {
+  std::vector<Ref<Component>> components;
+  object.CollectInChildren(components, Inactive::Include);
+  for (const Ref<Component>& component : components) {
+    // An earlier hook may have moved it out of the tree, which saves it.
+    if (!component->Object().IsBelow(object) || !std::exchange(component->_isAwake, false)) continue;
+    Guarded("OnDestroy", [&] { component->OnDestroy(); });
+  }
+}
+
+void SceneGraph::Expire(SceneObject& object) {
+  object.Expire();
+  for (const auto& component : object._components) component->Expire();
+  for (SceneObject* child : object._children) Expire(*child);
+}
+
+void SceneGraph::Free(SceneObject& object) {
+  for (SceneObject* child : object._children) Free(*child);
+  const size_t index = object._storeIndex;
+  std::swap(_objects[index], _objects.back());
+  _objects[index]->_storeIndex = index;
+  _objects.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+/// The engine's side of `Scene`: owns the objects and carries out their activation and destruction.
+class SceneGraph {
+ public:
+  SceneObject& Create(std::string name, SceneObject* parent);
+
+  /// Builds a tree that stays inactive until `Release`. If `build` throws, the tree is destroyed.
+  SceneObject& BuildHeld(std::string name, SceneObject* parent, const std::function<void(SceneObject&)>& build);
+  void Release(SceneObject& root);
+  /// Takes a held root out of the scene for good, so that no search finds it and no load destroys it.
+  void SetAside(SceneObject& root);
+
+  /// Brings the tree in line with a change of its root's switch or parent.
+  void RefreshActivity(SceneObject& root);
+
+  void Doom(SceneObject& object);
+  /// Destroys the doomed objects and moves a scene load on.
+  void EndFrame();
+  void DestroyEverything();
+
+  void SetBuilders(std::vector<SceneBuilder> builders) { _builders = std::move(builders); }
+  void Load(int sceneIndex);
+  std::shared_ptr<SceneLoad> BeginLoad(int sceneIndex);
+
+  std::vector<SceneObject*>& Roots() { return _roots; }
+  size_t ObjectCount() const { return _objects.size(); }
+  int64_t NextInstanceId() { return ++_lastInstanceId; }
+
+ private:
+  void MarkActivity(SceneObject& object);
+  void ReconcileFrom(size_t first);
+  void AdvanceLoad();
+  void DestroyDoomed();
+  void SendDestroy(SceneObject& object);
+  static void Expire(SceneObject& object);
+  void Free(SceneObject& object);
+
+  /// In no particular order.
+  std::vector<std::unique_ptr<SceneObject>> _objects;
+  std::vector<SceneObject*> _roots;
+  std::vector<Ref<SceneObject>> _doomed;
+  /// Components whose object's activity has changed. A stack, since their hooks may change more.
+  std::vector<Component*> _unreconciled;
+  int64_t _lastInstanceId = 0;
+
+  std::vector<SceneBuilder> _builders;
+  bool _isBuildingScene = false;
+  std::shared_ptr<SceneLoad> _load;
+  int _loadIndex = 0;
+};
+
+}  // namespace engine

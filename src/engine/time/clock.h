@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine {
+
+using UtcTime = std::chrono::system_clock::time_point;
+
+/// The machine's clocks.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  /// Time since some fixed moment. It never runs backwards, and goes on while the app is paused.
+  virtual std::chrono::nanoseconds Monotonic() const = 0;
+  virtual UtcTime UtcNow() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/core/event.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/callback.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using EventTest = test_support::EngineTest;
+
+struct Listener : Owner {
+  void Hear(int value) { heard += std::to_string(value); }
+  void Nod() { heard += "."; }
+
+  std::string heard;
+};
+
+TEST_F(EventTest, MethodsAreRemovedOneSubscriptionAtATime) {
+  Event<int> event;
+  Listener listener;
+  event.Add(&listener, &Listener::Hear);
+  event.Add(&listener, &Listener::Nod);
+  event.Add(&listener, &Listener::Hear);
+  event.Invoke(1);
+  event.Remove(&listener, &Listener::Hear);
+  event.Invoke(2);
+  event.Remove(&listener, &Listener::Hear);
+  event.Remove(&listener, &Listener::Hear);
+  event.Invoke(3);
+  EXPECT_EQ(listener.heard, "1.12..");
+}
+
+TEST_F(EventTest, ChangesDuringACallWaitForTheNextOne) {
+  Event<int> event;
+  Listener removed;
+  Listener added;
+  event.AddOnce(EngineLifetime(), [&] {
+    event.Remove(&removed, &Listener::Hear);
+    event.Add(&added, &Listener::Hear);
+  });
+  event.Add(&removed, &Listener::Hear);
+  event.Invoke(1);
+  event.Invoke(2);
+  EXPECT_EQ(removed.heard, "1");
+  EXPECT_EQ(added.heard, "2");
+}
+
+TEST_F(EventTest, AOneShotHandlerRunsOnceEvenIfItRaisesTheEventAgain) {
+  Event<> event;
+  int calls = 0;
+  event.AddOnce(EngineLifetime(), [&] {
+    ++calls;
+    event.Invoke();
+  });
+  event.Invoke();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST_F(EventTest, OwnersAndTheEventItselfMayDieBeforeOrDuringACall) {
+  auto event = std::make_unique<Event<int>>();
+  auto diesBefore = std::make_unique<Listener>();
+  auto diesDuring = std::make_unique<Listener>();
+  Listener survivor;
+  event->Add(diesBefore.get(), &Listener::Hear);
+  event->Add(diesDuring.get(), [&] {
+    diesDuring.reset();
+    event.reset();
+  });
+  event->Add(diesDuring.get(), &Listener::Hear);
+  event->Add(&survivor, &Listener::Hear);
+  diesBefore.reset();
+  EXPECT_EQ(TheEngine().TakeCensus().subscriptions, 3U);
+
+  event->Invoke(7);
+  EXPECT_EQ(survivor.heard, "7");
+  EXPECT_EQ(TheEngine().TakeCensus().subscriptions, 0U);
+}
+
+TEST_F(EventTest, AHandlerThatThrowsEndsOnlyItself) {
+  Event<int> event;
+  Listener listener;
+  event.Add(&listener, [] { throw std::runtime_error("broken"); });
+  event.Add(&listener, &Listener::Hear);
+  event.Invoke(1);
+  EXPECT_EQ(listener.heard, "1");
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_EQ(CountLogged("broken"), 1);
+}
+
+TEST_F(EventTest, ACallbackDoesNothingOnceItsOwnerIsGone) {
+  auto listener = std::make_unique<Listener>();
+  const Callback<int> method{listener.get(), &Listener::Hear};
+  method(4);
+  EXPECT_EQ(listener->heard, "4");
+  listener.reset();
+  method(5);
+
+  Scope life;
+  int calls = 0;
+  const Action action{life, [&] { ++calls; }};
+  action();
+  life.Renew();
+  action();
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engine

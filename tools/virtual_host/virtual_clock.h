@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/time/clock.h"
+
+namespace virtual_host {
+
+/// A clock that moves only when it is told to.
+class VirtualClock final : public engine::Clock {
+ public:
+  /// One frame at 60 a second.
+  static constexpr std::chrono::nanoseconds kFrame{16'666'667};
+
+  std::chrono::nanoseconds Monotonic() const override { return _elapsed; }
+  engine::UtcTime UtcNow() const override { return _utcAtStart + _elapsed; }
+
+  void Advance(std::chrono::nanoseconds duration) { _elapsed += duration; }
+  void SetUtcNow(engine::UtcTime now) { _utcAtStart = now - _elapsed; }
+
+ private:
+  std::chrono::nanoseconds _elapsed{};
+  engine::UtcTime _utcAtStart = std::chrono::sys_days(std::chrono::year(2025) / 1 / 1);
+};
+
+}  // namespace virtual_host

@@ -1,0 +1,17 @@
+#include "virtual_host/virtual_host.h"
+
+namespace virtual_host {
+
+engine::Platform VirtualHost::MakePlatform() {
+  return {
+      .clock = clock,
+      .seed = seed,
+  };
+}
+
+void VirtualHost::RunFrame(engine::Engine& engine) {
+  clock.Advance(VirtualClock::kFrame);
+  engine.RunFrame();
+}
+
+}  // namespace virtual_host

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine.h"
+#include "engine/platform.h"
+#include "virtual_host/virtual_clock.h"
+
+namespace virtual_host {
+
+/// A machine without a window, for tests, benchmarks and the playtest tool. It can serve one engine after another,
+/// as a device serves one start of the game after another.
+struct VirtualHost {
+  engine::Platform MakePlatform();
+
+  /// Moves the clock on by one frame and runs it.
+  void RunFrame(engine::Engine& engine);
+
+  VirtualClock clock;
+  uint64_t seed = 1;
+};
+
+}  // namespace virtual_host
