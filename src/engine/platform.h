@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace engine {
 
@@ -9,6 +10,8 @@ class Clock;
 /// All that the engine knows of the machine. The host fills it, and everything in it outlives the engine.
 struct Platform {
   Clock& clock;
+  /// Holds the files that `DataFiles` reads.
+  std::filesystem::path dataFolder;
   /// Seeds the game's random source.
   uint64_t seed = 0;
 };

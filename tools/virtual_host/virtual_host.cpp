@@ -5,6 +5,7 @@ namespace virtual_host {
 engine::Platform VirtualHost::MakePlatform() {
   return {
       .clock = clock,
+      .dataFolder = dataFolder,
       .seed = seed,
   };
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/engine.h"
 #include "engine/platform.h"
+#include "engine/storage/data_files.h"
 #include "virtual_host/virtual_clock.h"
 
 namespace virtual_host {
@@ -17,6 +19,7 @@ struct VirtualHost {
   void RunFrame(engine::Engine& engine);
 
   VirtualClock clock;
+  std::filesystem::path dataFolder = engine::DataFolderOfProgram();
   uint64_t seed = 1;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// One of the game's own files is missing or wrong. The message is one line for the person who started the game.
+class AssetError : public std::runtime_error {
+ public:
+  /// `problem` is a sentence without its full stop: `AssetError("assets/levels/3.json", "\"sides\" is missing")`.
+  AssetError(std::string_view file, std::string_view problem);
+};
+
+/// The read-only files that come with the game, named by their path below the platform's data folder:
+/// "assets/levels/3.json", "font.ttf", "flags/de.png".
+class DataFiles {
+ public:
+  /// The whole file, text or binary. Throws `AssetError`.
+  static std::string Read(std::string_view path);
+
+  static bool Exists(std::string_view path);
+
+  /// The paths of the files in a folder and in those below it, sorted. Throws `AssetError`.
+  static std::vector<std::string> List(std::string_view folder);
+};
+
+/// Where the build puts the data folder: `data/` beside the folder of the running program.
+std::filesystem::path DataFolderOfProgram();
+
+}  // namespace engine
