@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider;
 class SceneObject;
+enum class Keep;
 
 /// The hooks that the frame calls on every enabled component.
 enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate, Count };
@@ -54,6 +55,11 @@ class Component : public Owner {
   friend class SceneObject;
 
   // The hooks are private because there is nothing in them for an override to call.
+
+  /// Inside `SceneObject::Add`, whether the object is active or not.
+  virtual void OnAttached() {}
+  /// Inside `SceneObject::SetParent`, whether the object is active or not.
+  virtual void OnParentChanged(Keep /*kept*/) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}

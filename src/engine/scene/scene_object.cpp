@@ -23,6 +23,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
   _parent = parent.Get();
   Siblings().push_back(this);
   InvalidateWorld();
+  for (const auto& component : _components) component->OnParentChanged(keep);
   ClassState<SceneGraph>().RefreshActivity(*this);
 }
 
@@ -91,6 +92,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *_components.emplace_back(std::move(component));
   attached._object = this;
   attached._instanceId = ClassState<SceneGraph>().NextInstanceId();
+  attached.OnAttached();
   attached.Reconcile();
   return attached;
 }
