@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/frame_clock.h"
@@ -55,6 +56,7 @@ void Engine::RunFrame() {
   SceneGraph& scene = ClassState<SceneGraph>();
 
   clock.BeginFrame();
+  ClassState<InputState>().BeginFrame();
   components.RunStarts();
   while (clock.TakePhysicsStep()) RunPhysicsStep();
   components.Run(FrameHook::Update);

@@ -6,10 +6,14 @@
 namespace engine {
 
 class Clock;
+class InputQueue;
+struct ScreenMetrics;
 
 /// All that the engine knows of the machine. The host fills it, and everything in it outlives the engine.
 struct Platform {
   Clock& clock;
+  InputQueue& input;
+  const ScreenMetrics& screen;
   /// Holds the files that `DataFiles` reads.
   std::filesystem::path dataFolder;
   /// Seeds the game's random source.

@@ -5,6 +5,8 @@ namespace virtual_host {
 engine::Platform VirtualHost::MakePlatform() {
   return {
       .clock = clock,
+      .input = input,
+      .screen = screen,
       .dataFolder = dataFolder,
       .seed = seed,
   };

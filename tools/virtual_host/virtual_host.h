@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "engine/input/input_queue.h"
 #include "engine/platform.h"
+#include "engine/render/screen.h"
 #include "engine/storage/data_files.h"
 #include "virtual_host/virtual_clock.h"
 
@@ -19,6 +21,9 @@ struct VirtualHost {
   void RunFrame(engine::Engine& engine);
 
   VirtualClock clock;
+  /// Scripted fingers and keys, which the next frame sees.
+  engine::InputQueue input;
+  engine::ScreenMetrics screen;
   std::filesystem::path dataFolder = engine::DataFolderOfProgram();
   uint64_t seed = 1;
 };
