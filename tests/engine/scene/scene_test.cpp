@@ -1,0 +1,235 @@
+#include "engine/scene/scene.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/class_state.h"
+#include "engine/scene/resources.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+struct Journal {
+  std::string text;
+};
+
+/// What the probes have noted since the last call.
+std::string TakeJournal() { return std::exchange(ClassState<Journal>().text, {}); }
+
+struct Named {
+  virtual ~Named() = default;
+  virtual std::string Label() const = 0;
+};
+
+/// Notes each of its hooks, and does what the test asks in it.
+class Probe final : public Component, public Named {
+ public:
+  struct Fields {
+    std::map<std::string, std::function<void(Probe&)>> on;
+  };
+
+  explicit Probe(Fields fields) : _fields(std::move(fields)) {}
+
+  std::string Label() const override { return Object().Name(); }
+
+ private:
+  void Awake() override { Note("awake"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Note("quit"); }
+
+  void Note(const std::string& hook) {
+    ClassState<Journal>().text += Label() + ":" + hook + " ";
+    if (_fields.on.contains(hook)) _fields.on[hook](*this);
+  }
+
+  Fields _fields;
+};
+
+using SceneTest = test_support::EngineTest;
+
+TEST_F(SceneTest, AComponentLivesThroughItsHooksInOrder) {
+  SceneObject& parent = Scene::Create("parent");
+  parent.SetActive(false);
+  const Ref<Probe> probe = parent.AddChild("a").Add<Probe>();
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "");
+
+  parent.SetActive(true);
+  EXPECT_EQ(TakeJournal(), "a:awake a:enable ");
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "a:start a:update ");
+
+  probe->SetComponentEnabled(false);
+  RunFrames();
+  probe->SetComponentEnabled(true);
+  parent.Destroy();
+  EXPECT_TRUE(probe);
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "a:disable a:enable a:update a:disable a:destroy ");
+  EXPECT_FALSE(probe);
+  EXPECT_THROW(probe->Label(), EmptyRefError);
+  EXPECT_EQ(TheEngine().TakeCensus(), Census());
+}
+
+TEST_F(SceneTest, StartUpWakesTheWholeSceneBeforeAnythingStarts) {
+  const auto note = [](const char* text) { return [text] { ClassState<Journal>().text += text; }; };
+  const auto findsTheSleeper = [](Probe&) { EXPECT_EQ(Scene::FindAll<Probe>().size(), 2U); };
+  TheEngine().Start({
+      .onLoad = note("load "),
+      .scenes = {[&] {
+        Scene::Create("a").Add<Probe>({.on = {{"awake", findsTheSleeper}}});
+        Scene::Create("b").Add<Probe>();
+        note("built ")();
+      }},
+      .onAwake = note("woken "),
+  });
+  EXPECT_EQ(TakeJournal(), "load built a:awake a:enable b:awake b:enable woken a:start b:start ");
+}
+
+TEST_F(SceneTest, HooksMayDeactivateDestroyAndThrowWithoutHarmingTheFrame) {
+  Ref<SceneObject> victim;
+  const auto wreck = [&](Probe& self) {
+    victim->SetActive(false);
+    self.Object().Destroy();
+    throw std::runtime_error("broken");
+  };
+  Scene::Create("shy").Add<Probe>({.on = {{"awake", [](Probe& self) { self.Object().SetActive(false); }}}});
+  Scene::Create("a").Add<Probe>({.on = {{"update", wreck}, {"destroy", [&](Probe&) { victim->Destroy(); }}}});
+  victim = Scene::Create("b").Add<Probe>().Object();
+  Scene::Create("c").Add<Probe>();
+  EXPECT_THAT(TakeJournal(), testing::StartsWith("shy:awake a:awake"));
+
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "a:start b:start c:start a:update b:disable c:update a:disable a:destroy b:destroy ");
+  EXPECT_EQ(TakeFaults(), 1);
+  EXPECT_FALSE(victim);
+}
+
+TEST_F(SceneTest, ARefStaysEmptyWhenItsSlotIsReusedAndInTheNextEngine) {
+  const Ref<Named> first = Scene::Create("first").Add<Probe>();
+  first.As<Probe>()->Object().Destroy();
+  RunFrames();
+  const Ref<Named> second = Scene::Create("second").Add<Probe>();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(second->Label(), "second");
+
+  const Lifetime oldEngine = EngineLifetime();
+  Restart();
+  Scene::Create("third").Add<Probe>();
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(oldEngine.IsAlive());
+  EXPECT_EQ(TakeJournal(), "third:awake third:enable ") << "class-level state starts afresh";
+}
+
+TEST_F(SceneTest, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
+  SceneObject& root = Scene::Create("root");
+  SceneObject& hidden = root.AddChild("hidden");
+  hidden.Add<Probe>();
+  hidden.SetActive(false);
+  SceneObject& deep = root.AddChild("branch").AddChild("deep");
+  deep.Add<Probe>();
+  root.AddChild("late").Add<Probe>();
+
+  EXPECT_EQ(root.GetInChildren<Named>()->Label(), "deep");
+  EXPECT_EQ(root.GetInChildren<Named>(Inactive::Include)->Label(), "hidden");
+  EXPECT_EQ(root.GetAllInChildren<Probe>().size(), 2U);
+  EXPECT_EQ(deep.AddChild("leaf").GetInParent<Named>()->Label(), "deep");
+  EXPECT_EQ(root.FindChild("branch/deep"), &deep);
+
+  root.FindChild("late")->SetSiblingIndex(0);
+  EXPECT_EQ(Scene::Find<Named>()->Label(), "late");
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
+  const auto isNear = [](Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3f; };
+  SceneObject& parent = Scene::Create("parent");
+  parent.SetLocal({.position = {10, 0, 0}, .rotation = AngleAxis(90, kUp), .scale = Vec3(2)});
+  SceneObject& child = Scene::Create("child", {0, 0, 1});
+
+  child.SetParent(parent, Keep::Local);
+  EXPECT_PRED2(isNear, child.Position(), Vec3(12, 0, 0));
+  EXPECT_PRED2(isNear, child.Forward(), kRight);
+
+  parent.SetPosition({0, 5, 0});
+  child.SetParent(nullptr);
+  EXPECT_PRED2(isNear, child.LocalPosition(), Vec3(2, 5, 0));
+  EXPECT_PRED2(isNear, child.LocalScale(), Vec3(2));
+
+  child.SetParent(parent);
+  EXPECT_PRED2(isNear, child.LocalPosition(), Vec3(0, 0, 1));
+  EXPECT_THROW(parent.SetParent(child), std::logic_error);
+
+  child.SetRotation(FromEuler({55, 200, 10}));
+  EXPECT_PRED2(isNear, ToEuler(child.Rotation()), Vec3(55, 200, 10));
+  child.LookAt(child.Position() - kUp);
+  EXPECT_PRED2(isNear, child.Forward(), -kUp);
+}
+
+TEST_F(SceneTest, ATemplateWakesWholeAndItsPrototypeNever) {
+  Resources::AddTemplate("Units/unit", [](SceneObject& root) {
+    root.Add<Probe>({.on = {{"awake", [](Probe& self) { EXPECT_TRUE(self.Object().FindChild("model")); }}}});
+    root.AddChild("model");
+  });
+  const Ref<Template> unit = Resources::LoadTemplate("Units/unit");
+  EXPECT_TRUE(unit->Prototype().Get<Probe>());
+  EXPECT_TRUE(Scene::FindAll<Probe>(Inactive::Include).empty());
+  EXPECT_EQ(TakeJournal(), "");
+
+  unit->Instantiate();
+  EXPECT_EQ(TakeJournal(), "unit:awake unit:enable ");
+  EXPECT_FALSE(Resources::LoadTemplate("Units/none"));
+}
+
+TEST_F(SceneTest, ATemplateThatFailsToBuildLeavesNothingBehind) {
+  const Template broken("broken", [](SceneObject& root) {
+    root.AddChild("half").Add<Probe>();
+    throw std::runtime_error("bad file");
+  });
+  EXPECT_THROW(broken.Instantiate(), std::runtime_error);
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "");
+  EXPECT_EQ(TheEngine().TakeCensus().objects, 0U);
+}
+
+TEST_F(SceneTest, ASceneLoadWaitsForItsActivationAndSparesPersistentObjects) {
+  TheEngine().Start({.scenes = {[] { Scene::Create("old"); }, [] { Scene::Create("new"); }}});
+  Scene::Create("kept").SetPersistent();
+  const auto load = Scene::LoadAsync(1);
+  load->allowActivation = false;
+  RunFrames(5);
+  EXPECT_EQ(load->progress, SceneLoad::kReady);
+  EXPECT_EQ(Scene::Roots().front()->Name(), "old");
+
+  load->allowActivation = true;
+  RunFrames();
+  EXPECT_TRUE(load->isDone);
+  ASSERT_EQ(Scene::Roots().size(), 2U);
+  EXPECT_EQ(Scene::Roots()[0]->Name() + Scene::Roots()[1]->Name(), "keptnew");
+}
+
+TEST_F(SceneTest, NoFrameRunsWhilePausedOrAfterTheQuit) {
+  Scene::Create("a").Add<Probe>();
+  RunFrames();
+  TakeJournal();
+
+  TheEngine().SetPaused(true);
+  RunFrames(3);
+  TheEngine().SetPaused(false);
+  RunFrames();
+  TheEngine().Quit();
+  TheEngine().Quit();
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "a:pause a:resume a:update a:quit ");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/time/routine.h"
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/time/stopwatch.h"
+#include "engine/time/time.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using RoutineTest = test_support::EngineTest;
+
+/// Notes the frames in which its routines take their steps.
+struct Walker final : Component {
+  void Note() { steps.push_back(Time::FrameCount()); }
+
+  Routine Await(Wait wait) {
+    co_await wait;
+    Note();
+  }
+
+  Routine EveryFrame(std::function<void()> alsoDo = [] {}) {
+    for (;;) {
+      alsoDo();
+      Note();
+      co_await NextFrame();
+    }
+  }
+
+  Routine Nothing() { co_return; }
+
+  Routine Nest(Routine inner) {
+    co_await Nothing();
+    Note();
+    co_await std::move(inner);
+    Note();
+  }
+
+  Routine Join(RoutineHandle started) {
+    co_await started;
+    Note();
+  }
+
+  Routine Fail() {
+    co_await NextFrame();
+    throw std::runtime_error("broken");
+  }
+
+  std::vector<int64_t> steps;
+};
+
+Walker& NewWalker() { return Scene::Create("walker").Add<Walker>(); }
+
+TEST_F(RoutineTest, EachWaitEndsInItsExactFrame) {
+  const struct {
+    const char* name;
+    Wait wait;
+    int64_t frame;
+  } cases[] = {
+      {"next frame", NextFrame(), 1},
+      {"end of frame", EndOfFrame(), 1},
+      {"physics step at half speed", PhysicsStep(), 3},
+      {"no time", Seconds(0), 1},
+      {"scaled time at half speed", Seconds(0.2f), 24},
+      {"real time", RealSeconds(0.2f), 12},
+      {"a condition that holds", Until([] { return true; }), 0},
+      {"a condition", Until([] { return Time::FrameCount() >= 7; }), 7},
+  };
+  for (const auto& [name, wait, frame] : cases) {
+    Restart();
+    Time::SetScale(0.5f);
+    Walker& walker = NewWalker();
+    walker.StartRoutine(walker.Await(wait));
+    RunFrames(30);
+    EXPECT_THAT(walker.steps, ElementsAre(frame)) << name;
+  }
+}
+
+TEST_F(RoutineTest, NestingCostsNoFrameAndAStartedRoutineCanBeAwaited) {
+  Walker& walker = NewWalker();
+  const RoutineHandle nest = walker.StartRoutine(walker.Nest(walker.Await(Seconds(0.05f))));
+  walker.StartRoutine(walker.Join(nest));
+  RunFrames(5);
+  EXPECT_THAT(walker.steps, ElementsAre(0, 3, 3, 3));
+  EXPECT_FALSE(nest.IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfOrLoseItsObjectInMidStep) {
+  const std::function<void(Walker&, RoutineHandle)> endings[] = {
+      [](Walker&, RoutineHandle self) { self.Stop(); },
+      [](Walker& walker, RoutineHandle) { walker.StopAllRoutines(); },
+      [](Walker& walker, RoutineHandle) {
+        walker.Object().SetActive(false);
+        walker.Object().SetActive(true);
+      },
+      [](Walker& walker, RoutineHandle) { walker.Object().Destroy(); },
+  };
+  for (const auto& end : endings) {
+    Walker& walker = NewWalker();
+    RoutineHandle handle;
+    int steps = 0;
+    handle = walker.StartRoutine(walker.Nest(walker.EveryFrame([&] {
+      if (++steps == 2) end(walker, handle);
+    })));
+    RunFrames(4);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(handle.IsRunning());
+    handle.Stop();
+  }
+  EXPECT_EQ(TheEngine().TakeCensus().routines, 0U);
+}
+
+TEST_F(RoutineTest, ARoutineIsDroppedWithItsOwnerAndLetsGoOfItsLocals) {
+  Walker& walker = NewWalker();
+  const auto local = std::make_shared<int>();
+  walker.Object().SetActive(false);
+  StartRoutine(&walker, walker.EveryFrame([local] {}));
+  RunFrames(2);
+  EXPECT_THAT(walker.steps, ElementsAre(0, 1, 2)) << "only a component's own routines need it active";
+
+  walker.Object().Destroy();
+  RunFrames();
+  EXPECT_EQ(local.use_count(), 1);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsOnlyItsOwnChainOfRoutines) {
+  Walker& failing = NewWalker();
+  Walker& other = NewWalker();
+  const RoutineHandle handle = failing.StartRoutine(failing.Nest(failing.Fail()));
+  failing.StartRoutine(failing.Await(Until([]() -> bool { return Time::FrameCount() > 0 ? throw 1 : false; })));
+  other.StartRoutine(other.EveryFrame());
+  RunFrames(2);
+  EXPECT_THAT(failing.steps, ElementsAre(0));
+  EXPECT_THAT(other.steps, ElementsAre(0, 1, 2));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(TheEngine().Faults(), 2);
+  EXPECT_EQ(TakeFaults(), 2);
+}
+
+TEST_F(RoutineTest, AConditionalRoutineSeesItsWaitThroughButTakesNoFurtherStep) {
+  Walker& walker = NewWalker();
+  bool isWanted = true;
+  walker.StartRoutine(walker.Nest(walker.Await(Seconds(0.1f)).While([&] { return isWanted; })));
+  isWanted = false;
+  RunFrames(10);
+  EXPECT_THAT(walker.steps, ElementsAre(0, 6));
+}
+
+TEST_F(RoutineTest, StallsAndPausesReachTheStopwatchButNotTheGameClocks) {
+  using namespace std::chrono_literals;
+  Stopwatch stopwatch;
+  stopwatch.Start();
+  _host.clock.Advance(5s);
+  TheEngine().RunFrame();
+  EXPECT_FLOAT_EQ(Time::RealDelta(), Time::kLongestFrame);
+
+  TheEngine().SetPaused(true);
+  _host.clock.Advance(60s);
+  TheEngine().SetPaused(false);
+  RunFrames();
+  EXPECT_NEAR(Time::Now(), Time::kLongestFrame + 1.0 / 60, 1e-6);
+  EXPECT_NEAR(stopwatch.ElapsedSeconds(), 65 + 1.0 / 60, 1e-6);
+}
+
+}  // namespace
+}  // namespace engine
