@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
 #include "engine/input/input_state.h"
+#include "engine/render/render_loop.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/time/frame_clock.h"
@@ -62,6 +63,7 @@ void Engine::RunFrame() {
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);
   components.Run(FrameHook::LateUpdate);
+  ClassState<RenderLoop>().Run();
   routines.Resume(RoutinePhase::EndOfFrame);
   scene.EndFrame();
   routines.Sweep();

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Clock;
+class Display;
 class InputQueue;
 struct ScreenMetrics;
 
@@ -14,6 +15,7 @@ struct Platform {
   Clock& clock;
   InputQueue& input;
   const ScreenMetrics& screen;
+  Display& display;
   /// Holds the files that `DataFiles` reads.
   std::filesystem::path dataFolder;
   /// Seeds the game's random source.

@@ -7,6 +7,7 @@ engine::Platform VirtualHost::MakePlatform() {
       .clock = clock,
       .input = input,
       .screen = screen,
+      .display = display,
       .dataFolder = dataFolder,
       .seed = seed,
   };

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/storage/data_files.h"
 #include "virtual_host/virtual_clock.h"
+#include "virtual_host/virtual_display.h"
 
 namespace virtual_host {
 
@@ -24,6 +25,7 @@ struct VirtualHost {
   /// Scripted fingers and keys, which the next frame sees.
   engine::InputQueue input;
   engine::ScreenMetrics screen;
+  VirtualDisplay display;
   std::filesystem::path dataFolder = engine::DataFolderOfProgram();
   uint64_t seed = 1;
 };

@@ -1,0 +1,83 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF;
+
+uint32_t AlphaOf(uint32_t packed) { return packed >> 24U; }
+
+Vec3 ScaleOf(const MatrixRows& rows) {
+  return glm::sqrt(Vec3(rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]));
+}
+
+/// Whether the cut-out leaves nothing of the mesh.
+bool IsCutAway(const Mesh& mesh, const MeshInstance& instance, Vec3 center) {
+  const Vec4 cutout = instance.cutout;
+  const Vec3 localAxis = instance.world[0] * cutout.x + instance.world[1] * cutout.y + instance.world[2] * cutout.z;
+  const float reach = glm::dot(glm::abs(localAxis), mesh.LocalBounds().Size() * 0.5f);
+  return std::abs(glm::dot(cutout, Vec4(center, 1))) >= 1 + reach;
+}
+
+Asset<Mesh> MakeBlob() {
+  constexpr uint32_t kSides = 12;
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  for (uint32_t side = 0; side < kSides; ++side) {
+    vertices.push_back({.position = AngleAxis(360.0f * static_cast<float>(side) / kSides, kUp) * kForward});
+    if (side >= 2) indices.insert(indices.end(), {0, side - 1, side});
+  }
+  return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
+
+}  // namespace
+
+void DrawList::Begin(const std::optional<View>& view, const Sky& sky) {
+  _view = view;
+  if (view) _frustum = Frustum(*view);
+  _sky = sky;
+  _sky.light.direction = Normalized(sky.light.direction);
+  for (MeshBatches* batches : {&_solid, &_seeThrough, &_shadows}) batches->Clear();
+  _worldQuads.Clear();
+  _screenQuads.Clear();
+}
+
+void DrawList::End() {
+  if (_view) _seeThrough.SortFarFirst(*_view);
+}
+
+void DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow) {
+  const Vec3 center = TransformPoint(instance.world, mesh->LocalBounds().Center());
+  const Vec3 scale = ScaleOf(instance.world);
+  const float radius = mesh->Radius() * std::max({scale.x, scale.y, scale.z});
+  const auto [faintest, strongest] =
+      std::ranges::minmax(std::span(instance.colors).first(mesh->SlotCount()), {}, AlphaOf);
+  if (radius == 0 || AlphaOf(strongest) == 0 || IsCutAway(*mesh, instance, center)) return;
+
+  const bool isSolid = AlphaOf(faintest) == kOpaque;
+  if (Sees(center, radius)) (isSolid ? _solid : _seeThrough).Add(mesh, instance);
+  if (!isSolid || shadow == Shadow::None) return;
+
+  const Vec3 sunlight = _sky.light.direction;
+  if (!Sees(center - sunlight * (center.y / sunlight.y), radius / -sunlight.y)) return;
+  if (shadow == Shadow::Blob) {
+    AddBlob(*mesh, instance, scale);
+  } else {
+    _shadows.Add(mesh, instance);
+  }
+}
+
+void DrawList::AddBlob(const Mesh& mesh, const MeshInstance& instance, Vec3 scale) {
+  if (!_blob) _blob = MakeBlob();
+  const Vec3 size = mesh.LocalBounds().Size() * scale;
+  const float radius = (size.x + size.z) / 4;
+  // Straight below the mesh, so that it tells where a carried thing will land, and nudged away from the sun.
+  const Vec3 spot = instance.Position() + _sky.light.direction * (radius * 0.6f);
+  _shadows.Add(_blob, {.world = {Vec4(radius, 0, 0, spot.x), Vec4(0, 1, 0, 0), Vec4(0, 0, radius, spot.z)}});
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/mesh_batches.h"
+#include "engine/render/quad_list.h"
+#include "engine/render/sky.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+/// All that one picture shows, in the order in which it is drawn: solid meshes, shadows, the sky, see-through meshes,
+/// world quads, screen quads.
+class DrawList {
+ public:
+  /// Empties the list. Without a view, only the screen quads show.
+  void Begin(const std::optional<View>& view, const Sky& sky);
+  /// Puts what was added in drawing order.
+  void End();
+
+  /// Leaves out what cannot be seen. An instance with an alpha below 1 in any slot is see-through and has no shadow.
+  void Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow = Shadow::None);
+  /// Whether anything in that sphere may show.
+  bool Sees(Vec3 center, float radius) const { return _view && _frustum.Touches(center, radius); }
+
+  const std::optional<View>& CameraView() const { return _view; }
+  const Sky& Backdrop() const { return _sky; }
+  const MeshBatches& Solid() const { return _solid; }
+  const MeshBatches& SeeThrough() const { return _seeThrough; }
+  /// To be flattened onto the ground along the sunlight.
+  const MeshBatches& Shadows() const { return _shadows; }
+
+  /// In world units.
+  QuadList& WorldQuads() { return _worldQuads; }
+  const QuadList& WorldQuads() const { return _worldQuads; }
+  /// In screen pixels from the lower left.
+  QuadList& ScreenQuads() { return _screenQuads; }
+  const QuadList& ScreenQuads() const { return _screenQuads; }
+
+ private:
+  void AddBlob(const Mesh& mesh, const MeshInstance& instance, Vec3 scale);
+
+  std::optional<View> _view;
+  Frustum _frustum;
+  Sky _sky;
+  MeshBatches _solid;
+  MeshBatches _seeThrough;
+  MeshBatches _shadows;
+  QuadList _worldQuads;
+  QuadList _screenQuads;
+  Asset<Mesh> _blob;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/render/render_loop.h"
+
+#include "engine/core/fault.h"
+#include "engine/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+void RenderLoop::Enlist(Drawable& drawable) {
+  drawable._place = _drawables.size();
+  _drawables.push_back(&drawable);
+}
+
+void RenderLoop::Delist(Drawable& drawable) {
+  _drawables.back()->_place = drawable._place;
+  _drawables[drawable._place] = _drawables.back();
+  _drawables.pop_back();
+}
+
+void RenderLoop::Run() {
+  ReportVisibility();
+  Display& display = CurrentPlatform().display;
+  if (display.WantsPicture()) display.Show(BuildList());
+}
+
+const DrawList& RenderLoop::BuildList() {
+  const Ref<Camera> camera = Camera::Main();
+  _list.Begin(camera ? std::optional(camera->CurrentView()) : std::nullopt, Sky::Current());
+  for (Drawable* drawable : _drawables) Guarded("drawing", [&] { drawable->Draw(_list); });
+  _list.End();
+  return _list;
+}
+
+void RenderLoop::ReportVisibility() {
+  std::erase(_watched, nullptr);
+  // By index: a listener may start to watch another renderer.
+  for (size_t index = 0, count = _watched.size(); index < count; ++index) _watched[index]->ReportVisibility();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// One sun, and the soft light that comes from above and bounces from below.
+struct Light {
+  /// The way the sunlight travels; it must point down.
+  Vec3 direction{0.46f, -0.8f, 0.38f};
+  /// An upward face in the default light shows about its own colour.
+  Color sun{0.43f, 0.37f, 0.25f};
+  Color fromAbove{0.68f, 0.71f, 0.79f};
+  Color fromBelow{0.58f, 0.54f, 0.58f};
+  /// Multiplies the ground where a shadow falls.
+  Color shadow{0.68f, 0.74f, 0.84f};
+};
+
+/// A level's backdrop and the light under it.
+struct Sky {
+  /// The sky that is drawn.
+  static const Sky& Current();
+  static void SetCurrent(const Sky& sky);
+
+  Color zenith = Color::Hex(0x3D9BF2);
+  /// Also the colour of the haze, and of all below the horizon.
+  Color horizon = Color::Hex(0xCDEBFA);
+  /// The depths at which the haze begins and at which it hides everything.
+  float hazeStart = 90;
+  float hazeEnd = 420;
+  Light light;
+};
+
+}  // namespace engine
