@@ -11,6 +11,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/routine_scheduler.h"
+#include "engine/tween/tween_scheduler.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ Engine::Engine(const Platform& platform) : _faultsAtStart(FaultCount()) {
 Engine::~Engine() {
   ClassState<SceneGraph>().DestroyEverything();
   ClassState<RoutineScheduler>().StopAll();
+  ClassState<TweenScheduler>().Clear();
 }
 
 void Engine::Start(Game game) {
@@ -62,6 +64,7 @@ void Engine::RunFrame() {
   while (clock.TakePhysicsStep()) RunPhysicsStep();
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);
+  ClassState<TweenScheduler>().Advance();
   components.Run(FrameHook::LateUpdate);
   ClassState<RenderLoop>().Run();
   routines.Resume(RoutinePhase::EndOfFrame);
@@ -96,6 +99,7 @@ Census Engine::TakeCensus() const {
   return {
       .objects = ClassState<SceneGraph>().ObjectCount(),
       .routines = ClassState<RoutineScheduler>().Count(),
+      .tweens = ClassState<TweenScheduler>().Count(),
       .subscriptions = EventBase::TotalCount(),
   };
 }

@@ -26,6 +26,7 @@ struct Census {
 
   size_t objects = 0;
   size_t routines = 0;
+  size_t tweens = 0;
   size_t subscriptions = 0;
 };
 
