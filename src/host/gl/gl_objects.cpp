@@ -11,13 +11,6 @@
 namespace host::gl {
 namespace {
 
-template <auto Generate, auto Delete>
-Handle MakeHandle() {
-  GLuint name = 0;
-  Generate(1, &name);
-  return {name, [](GLuint doomed) { Delete(1, &doomed); }};
-}
-
 template <auto GetStatus, auto GetLog>
 void Require(GLuint object, GLenum status) {
   GLint isGood = GL_FALSE;
@@ -91,8 +84,12 @@ void Program::Set(const char* name, const engine::Mat4& value) const {
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+void Program::SetRgb(const char* name, engine::Color color) const {
+  glUniform3f(Location(name), color.r, color.g, color.b);
+}
+
 Buffer::Buffer(Kind kind, Usage usage)
-    : _handle(MakeHandle<glGenBuffers, glDeleteBuffers>()), _kind(kind), _usage(usage) {}
+    : _handle(Handle::Make<glGenBuffers, glDeleteBuffers>()), _kind(kind), _usage(usage) {}
 
 void Buffer::Bind() const { glBindBuffer(TargetOf(_kind), _handle.Name()); }
 
@@ -102,7 +99,7 @@ void Buffer::FillBytes(std::span<const std::byte> bytes) {
                _usage == Usage::Once ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
-VertexArray::VertexArray() : _handle(MakeHandle<glGenVertexArrays, glDeleteVertexArrays>()) {}
+VertexArray::VertexArray() : _handle(Handle::Make<glGenVertexArrays, glDeleteVertexArrays>()) {}
 
 void VertexArray::Bind() const { glBindVertexArray(_handle.Name()); }
 
@@ -125,7 +122,7 @@ void VertexArray::Feed(const Buffer& buffer, size_t stride, std::span<const Attr
 }
 
 Texture::Texture(engine::PixelSize size, Format format, Filter filter, const void* pixels)
-    : _handle(MakeHandle<glGenTextures, glDeleteTextures>()), _size(size), _format(format), _filter(filter) {
+    : _handle(Handle::Make<glGenTextures, glDeleteTextures>()), _size(size), _format(format), _filter(filter) {
   const PixelLayout layout = LayoutOf(format);
   const GLint plainFilter = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
   Bind();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/screen.h"
 
@@ -17,6 +18,13 @@ namespace host::gl {
 class Handle {
  public:
   using Deleter = void (*)(uint32_t);
+
+  template <auto Generate, auto Delete>
+  static Handle Make() {
+    uint32_t name = 0;
+    Generate(1, &name);
+    return {name, [](uint32_t doomed) { Delete(1, &doomed); }};
+  }
 
   Handle(uint32_t name, Deleter deleter) : _name(name), _deleter(deleter) {}
   Handle(Handle&& other) noexcept : _name(std::exchange(other._name, 0)), _deleter(other._deleter) {}
@@ -52,6 +60,7 @@ class Program {
   void Set(const char* name, engine::Vec3 value) const;
   void Set(const char* name, engine::Vec4 value) const;
   void Set(const char* name, const engine::Mat4& value) const;
+  void SetRgb(const char* name, engine::Color color) const;
 
  private:
   int Location(const char* name) const;

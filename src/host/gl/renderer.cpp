@@ -1,0 +1,60 @@
+#include "host/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "host/gl/driver.h"
+
+namespace host::gl {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x141A2B);
+
+int SamplesFor(Renderer::Edges edges) {
+  // Every OpenGL ES 3.0 driver has these.
+  constexpr int kSamples = 4;
+  const bool isSmooth = edges == Renderer::Edges::Affordable ? !IsSoftwareDriver() : edges == Renderer::Edges::Smooth;
+  return isSmooth ? kSamples : 0;
+}
+
+void Clear(Color color, GLbitfield alsoClear = 0) {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | alsoClear);
+}
+
+}  // namespace
+
+Renderer::Renderer(Edges edges) : _samples(SamplesFor(edges)) { TuneForDriver(); }
+
+void Renderer::Draw(const DrawList& list, const Destination& destination) {
+  const std::optional<View>& view = list.CameraView();
+  const GameArea area = destination.area;
+  _drawCalls = 0;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+  if (!view || area.size != destination.size) Clear(kBarColor);
+  if (view) DrawWorld(list, *view, destination);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+  glViewport(area.left, area.bottom, area.size.width, area.size.height);
+}
+
+void Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
+  const PixelSize size = destination.renderResolution;
+  const RenderTarget& world = Fit(_world, {.size = size, .samples = _samples, .hasDepthAndStencil = true});
+  world.Bind();
+  Clear(list.Backdrop().horizon, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  _meshes.Begin(list, view);
+  _drawCalls += _meshes.DrawSolid(list.Solid());
+  _drawCalls += _meshes.DrawShadows(list.Shadows());
+  _drawCalls += _sky.Draw(view, list.Backdrop());
+  _drawCalls += _meshes.DrawSeeThrough(list.SeeThrough());
+
+  const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : world;
+  if (_samples > 0) world.CopyTo(finished.Framebuffer(), {.size = size});
+  finished.CopyTo(destination.framebuffer, destination.area);
+}
+
+}  // namespace host::gl

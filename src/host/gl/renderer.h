@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "host/gl/mesh_pass.h"
+#include "host/gl/render_target.h"
+#include "host/gl/sky_pass.h"
+#include "host/window_layout.h"
+
+namespace host::gl {
+
+/// Draws the engine's lists with OpenGL ES 3.0, in the context that is current for all its life. It sets every state
+/// that it relies on. Throws if the driver refuses a shader or a picture's size.
+class Renderer {
+ public:
+  enum class Edges {
+    /// Anti-aliased where the driver can afford it.
+    Affordable,
+    Smooth,
+    Hard,
+  };
+
+  /// Where a picture goes.
+  struct Destination {
+    /// Needs no depth and must have no samples. 0 is the window's.
+    uint32_t framebuffer = 0;
+    /// Of the whole framebuffer; what `area` leaves of it becomes bars.
+    PixelSize size;
+    /// The screen quads are drawn to it pixel for pixel.
+    GameArea area;
+    /// The world is drawn at this size and stretched over the area.
+    PixelSize renderResolution;
+  };
+
+  explicit Renderer(Edges edges = Edges::Affordable);
+
+  /// Leaves the destination's framebuffer bound.
+  void Draw(const DrawList& list, const Destination& destination);
+
+  /// Of the last picture.
+  int DrawCalls() const { return _drawCalls; }
+
+ private:
+  void DrawWorld(const DrawList& list, const View& view, const Destination& destination);
+
+  int _samples;
+  MeshPass _meshes;
+  SkyPass _sky;
+  std::optional<RenderTarget> _world;
+  /// `_world` with its samples merged.
+  std::optional<RenderTarget> _resolved;
+  int _drawCalls = 0;
+};
+
+}  // namespace host::gl
