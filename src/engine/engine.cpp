@@ -12,6 +12,8 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/tween/tween_scheduler.h"
+#include "engine/ui/canvas_stack.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 namespace {
@@ -60,12 +62,15 @@ void Engine::RunFrame() {
 
   clock.BeginFrame();
   ClassState<InputState>().BeginFrame();
+  ClassState<CanvasStack>().FitToScreen();
   components.RunStarts();
+  ClassState<PointerRouter>().Route();
   while (clock.TakePhysicsStep()) RunPhysicsStep();
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);
   ClassState<TweenScheduler>().Advance();
   components.Run(FrameHook::LateUpdate);
+  ClassState<CanvasStack>().Arrange();
   ClassState<RenderLoop>().Run();
   routines.Resume(RoutinePhase::EndOfFrame);
   scene.EndFrame();

@@ -1,11 +1,13 @@
 #include "engine/render/render_loop.h"
 
+#include "engine/core/class_state.h"
 #include "engine/core/fault.h"
 #include "engine/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_stack.h"
 
 namespace engine {
 
@@ -30,6 +32,7 @@ const DrawList& RenderLoop::BuildList() {
   const Ref<Camera> camera = Camera::Main();
   _list.Begin(camera ? std::optional(camera->CurrentView()) : std::nullopt, Sky::Current());
   for (Drawable* drawable : _drawables) Guarded("drawing", [&] { drawable->Draw(_list); });
+  ClassState<CanvasStack>().Draw(_list);
   _list.End();
   return _list;
 }
