@@ -9,6 +9,7 @@
 #include "engine/render/render_loop.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/storage/preference_cache.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/tween/tween_scheduler.h"
@@ -32,6 +33,7 @@ Lifetime EngineLifetime() { return ClassState<Run>().lifetime; }
 
 Engine::Engine(const Platform& platform) : _faultsAtStart(FaultCount()) {
   ClassState<Run>().platform.emplace(platform);
+  ClassState<PreferenceCache>();  // Early, so that it outlasts the state that uses it.
   ClassState<FrameClock>().Resume();
 }
 
@@ -75,6 +77,7 @@ void Engine::RunFrame() {
   routines.Resume(RoutinePhase::EndOfFrame);
   scene.EndFrame();
   routines.Sweep();
+  ClassState<PreferenceCache>().EndFrame();
 }
 
 void Engine::RunPhysicsStep() {
@@ -86,16 +89,19 @@ void Engine::SetPaused(bool paused) {
   if (_hasQuit || std::exchange(_isPaused, paused) == paused) return;
   if (!paused) ClassState<FrameClock>().Resume();
   ClassState<ComponentLoop>().SendPause(paused);
+  ClassState<PreferenceCache>().Commit();
 }
 
 void Engine::SetFocused(bool focused) {
   if (_hasQuit || std::exchange(_isFocused, focused) == focused) return;
   ClassState<ComponentLoop>().SendFocus(focused);
+  ClassState<PreferenceCache>().Commit();
 }
 
 void Engine::Quit() {
   if (std::exchange(_hasQuit, true)) return;
   ClassState<ComponentLoop>().SendQuit();
+  ClassState<PreferenceCache>().Commit();
 }
 
 int Engine::Faults() const { return FaultCount() - _faultsAtStart; }

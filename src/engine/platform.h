@@ -8,6 +8,7 @@ namespace engine {
 class Clock;
 class Display;
 class InputQueue;
+class PreferenceStore;
 struct ScreenMetrics;
 
 /// All that the engine knows of the machine. The host fills it, and everything in it outlives the engine.
@@ -16,6 +17,7 @@ struct Platform {
   InputQueue& input;
   const ScreenMetrics& screen;
   Display& display;
+  PreferenceStore& preferences;
   /// Holds the files that `DataFiles` reads.
   std::filesystem::path dataFolder;
   /// Seeds the game's random source.

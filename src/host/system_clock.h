@@ -10,7 +10,7 @@ namespace host {
 class SystemClock final : public Clock {
  public:
   std::chrono::nanoseconds Monotonic() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
-  UtcTime UtcNow() const override { return std::chrono::system_clock::now(); }
+  UtcTime UtcNow() const override { return std::chrono::floor<Ticks>(std::chrono::system_clock::now()); }
 };
 
 }  // namespace host

@@ -13,10 +13,10 @@ class VirtualClock final : public engine::Clock {
   static constexpr std::chrono::nanoseconds kFrame{16'666'667};
 
   std::chrono::nanoseconds Monotonic() const override { return _elapsed; }
-  engine::UtcTime UtcNow() const override { return _utcAtStart + _elapsed; }
+  engine::UtcTime UtcNow() const override { return _utcAtStart + std::chrono::floor<engine::Ticks>(_elapsed); }
 
   void Advance(std::chrono::nanoseconds duration) { _elapsed += duration; }
-  void SetUtcNow(engine::UtcTime now) { _utcAtStart = now - _elapsed; }
+  void SetUtcNow(engine::UtcTime now) { _utcAtStart = now - std::chrono::floor<engine::Ticks>(_elapsed); }
 
  private:
   std::chrono::nanoseconds _elapsed{};

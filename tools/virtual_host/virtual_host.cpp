@@ -8,6 +8,7 @@ engine::Platform VirtualHost::MakePlatform() {
       .input = input,
       .screen = screen,
       .display = display,
+      .preferences = OpenPreferences(),
       .dataFolder = dataFolder,
       .seed = seed,
   };
@@ -16,6 +17,12 @@ engine::Platform VirtualHost::MakePlatform() {
 void VirtualHost::RunFrame(engine::Engine& engine) {
   clock.Advance(VirtualClock::kFrame);
   engine.RunFrame();
+}
+
+engine::PreferenceStore& VirtualHost::OpenPreferences() {
+  _preferenceFile.reset();
+  if (saveFolder.empty()) return preferences;
+  return _preferenceFile.emplace(saveFolder);
 }
 
 }  // namespace virtual_host

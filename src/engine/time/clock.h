@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-namespace engine {
+#include "engine/core/date.h"
 
-using UtcTime = std::chrono::system_clock::time_point;
+namespace engine {
 
 /// The machine's clocks.
 class Clock {
