@@ -58,7 +58,7 @@ Vec2 LayoutGroup::MeasureChildren() {
 
 void LayoutGroup::PlaceChildren(Vec2 needed) {
   const Rect inner = InnerRect();
-  const bool isColumn = _fields.axis == Axis::Vertical;
+  const bool isColumn = _fields.orientation == Orientation::Vertical;
   const float start = (inner.min + (inner.Size() - needed) * _fields.alignment)[Along()];
   float used = 0;
   ForEachCell(Object(), [&](RectTransform& cell) {

@@ -5,14 +5,14 @@
 namespace engine {
 
 /// A direction of the screen. Its value is the index of that component in a `Vec2`.
-enum class Axis { Horizontal, Vertical };
+enum class Orientation { Horizontal, Vertical };
 
 /// Lines up the active children of its object, from the left or from the top, each at its own size and whatever its
 /// scale. Disabled, it leaves them where they are and free to move.
 class LayoutGroup final : public Widget {
  public:
   struct Fields {
-    Axis axis = Axis::Vertical;
+    Orientation orientation = Orientation::Vertical;
     float spacing = 0;
     Margins padding{};
     /// The point of the group's rectangle towards which the children gather.
@@ -33,7 +33,7 @@ class LayoutGroup final : public Widget {
  private:
   void OnAttached() override;
 
-  int Along() const { return static_cast<int>(_fields.axis); }
+  int Along() const { return static_cast<int>(_fields.orientation); }
   int Across() const { return 1 - Along(); }
 
   Rect InnerRect() const;

@@ -110,7 +110,7 @@ float ScrollView::Offset() const {
 
 void ScrollView::SetOffset(float offset) {
   const float step = offset - Offset();
-  const Vec2 movement = _fields.axis == Axis::Vertical ? Vec2(0, step) : Vec2(-step, 0);
+  const Vec2 movement = _fields.orientation == Orientation::Vertical ? Vec2(0, step) : Vec2(-step, 0);
   _fields.content->SetAnchoredPosition(_fields.content->AnchoredPosition() + movement);
 }
 

@@ -17,12 +17,12 @@ class ScrollView final : public Widget, public DragHandler {
   struct Fields {
     /// A direct child.
     Ref<RectTransform> content;
-    Axis axis = Axis::Vertical;
+    Orientation orientation = Orientation::Vertical;
   };
 
   explicit ScrollView(Fields fields) : _fields(fields) {}
 
-  Axis ScrollAxis() const { return _fields.axis; }
+  Orientation ScrollOrientation() const { return _fields.orientation; }
   /// From 0 with the content's top or left end in view to 1 with its other end.
   float Progress() const;
   /// Jumps there and stops.
@@ -55,8 +55,8 @@ class ScrollView final : public Widget, public DragHandler {
 
   // Lengths run from the content's start to its end, in canvas units.
 
-  float Along(Vec2 vector) const { return _fields.axis == Axis::Vertical ? -vector.y : vector.x; }
-  float Length(const RectTransform& rectangle) const { return rectangle.Size()[static_cast<int>(_fields.axis)]; }
+  float Along(Vec2 vector) const { return _fields.orientation == Orientation::Vertical ? -vector.y : vector.x; }
+  float Length(const RectTransform& rectangle) const { return rectangle.Size()[static_cast<int>(_fields.orientation)]; }
   float Range() const;
   /// How much of the content has passed the window's start.
   float Offset() const;

@@ -31,7 +31,7 @@ class Scrollbar final : public Widget, public DragHandler {
  private:
   void OnAttached() override;
 
-  bool IsVertical() const { return _fields.view->ScrollAxis() == Axis::Vertical; }
+  bool IsVertical() const { return _fields.view->ScrollOrientation() == Orientation::Vertical; }
   float HandleShare() const;
   /// From 0 at the track's top or left end to 1 at its other.
   float PlaceOnTrack(Vec2 screenPoint) const;
