@@ -14,6 +14,12 @@ std::array<QuadCorner, 4> CornersOf(const Rect& rect, const Rect& uv) {
   return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
+float ScaleOf(const Sprite* sprite, const Rect& rect, const Rect& uv) {
+  if (sprite == nullptr) return 0;
+  const Vec2 scale = rect.Size() / (glm::abs(uv.Size()) * sprite->Size());
+  return std::max(scale.x, scale.y);
+}
+
 bool IsClippedAway(const Quad& quad) {
   if (!quad.clip) return false;
   Rect bounds{quad.corners[0].position, quad.corners[0].position};
@@ -35,7 +41,7 @@ Rect Slice(const std::array<Vec2, 4>& cuts, size_t column, size_t row) {
 }  // namespace
 
 void QuadList::AddRect(const QuadSpace& space, const Rect& rect, Color color, const Sprite* sprite, const Rect& uv) {
-  if (!rect.IsEmpty()) Add(space, {.corners = CornersOf(rect, uv), .color = color, .sprite = sprite});
+  AddPiece(space, rect, uv, {.color = color, .sprite = sprite, .spriteScale = ScaleOf(sprite, rect, uv)});
 }
 
 void QuadList::AddSliced(const QuadSpace& space, const Rect& rect, Color color, const Sprite& sprite,
@@ -51,7 +57,8 @@ void QuadList::AddSliced(const QuadSpace& space, const Rect& rect, Color color, 
   const auto uvCuts = Cuts(kUnitRect, before / sprite.Size(), after / sprite.Size());
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      AddRect(space, Slice(cuts, column, row), color, &sprite, Slice(uvCuts, column, row));
+      AddPiece(space, Slice(cuts, column, row), Slice(uvCuts, column, row),
+               {.color = color, .sprite = &sprite, .spriteScale = scale});
     }
   }
 }
@@ -60,16 +67,26 @@ void QuadList::AddTriangle(const QuadSpace& space, const Rect& rect, Color color
                            const std::array<Vec2, 3>& corners) {
   if (rect.IsEmpty()) return;
   const auto corner = [&](size_t index) { return QuadCorner{Vec3(rect.At(corners[index]), 0), corners[index]}; };
-  Add(space, {.corners = {corner(0), corner(1), corner(2), corner(2)}, .color = color, .sprite = sprite});
+  Add(space, {.corners = {corner(0), corner(1), corner(2), corner(2)},
+              .color = color,
+              .sprite = sprite,
+              .spriteScale = ScaleOf(sprite, rect, kUnitRect)});
 }
 
 void QuadList::AddGlyph(const QuadSpace& space, const Rect& rect, Color color, GlyphShape shape) {
-  if (!rect.IsEmpty()) Add(space, {.corners = CornersOf(rect, kUnitRect), .color = color, .shape = shape});
+  AddPiece(space, rect, kUnitRect, {.color = color, .shape = shape});
+}
+
+void QuadList::AddPiece(const QuadSpace& space, const Rect& rect, const Rect& uv, Quad quad) {
+  if (rect.IsEmpty()) return;
+  quad.corners = CornersOf(rect, uv);
+  Add(space, quad);
 }
 
 void QuadList::Add(const QuadSpace& space, Quad quad) {
   if (quad.color.a <= 0) return;
   for (QuadCorner& corner : quad.corners) corner.position = space.transform * Vec4(corner.position, 1);
+  quad.spriteScale *= std::max(glm::length(space.transform[0]), glm::length(space.transform[1]));
   quad.clip = space.clip;
   quad.isDepthTested = space.isDepthTested;
   if (!IsClippedAway(quad)) _quads.push_back(quad);

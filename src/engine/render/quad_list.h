@@ -33,6 +33,8 @@ struct Quad {
   Color color = kWhite;
   /// Must outlive the frame, as a loaded sprite does.
   const Sprite* sprite = nullptr;
+  /// How many of the list's units a unit of the sprite takes up, which decides how finely it is rasterised.
+  float spriteScale = 0;
   std::optional<GlyphShape> shape;
   /// What lies outside it, by x and y, is not drawn.
   std::optional<Rect> clip;
@@ -70,6 +72,7 @@ class QuadList {
   std::span<const Quad> Quads() const { return _quads; }
 
  private:
+  void AddPiece(const QuadSpace& space, const Rect& rect, const Rect& uv, Quad quad);
   /// Takes a quad whose corners are still in the widget's plane.
   void Add(const QuadSpace& space, Quad quad);
 

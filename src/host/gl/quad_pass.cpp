@@ -1,0 +1,154 @@
+#include "host/gl/quad_pass.h"
+
+#include <array>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/font.h"
+
+namespace host::gl {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 toClip;
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec2 inTexel;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec4 inMargins;
+layout(location = 4) in float inGrowth;
+out vec2 texel;
+out vec4 margins;
+flat out vec4 color;
+flat out float growth;
+
+void main() {
+  gl_Position = toClip * vec4(inPosition, 1.0);
+  texel = inTexel;
+  margins = inMargins;
+  color = vec4(inColor.rgb * inColor.a, inColor.a);
+  growth = inGrowth;
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D atlas;
+uniform float fieldReach;
+in vec2 texel;
+in vec4 margins;
+flat in vec4 color;
+flat in float growth;
+out vec4 result;
+
+float GlyphCoverage(float field) {
+  vec2 across = dFdx(texel);
+  vec2 up = dFdy(texel);
+  float pixel = max(sqrt(0.5 * (dot(across, across) + dot(up, up))), 1e-4);
+  // The soft edge must end within the field's reach, or tiny text would show its boxes.
+  float inside = (2.0 * field - 1.0) * fieldReach + min(growth, fieldReach - 0.5 * pixel);
+  return clamp(inside / pixel + 0.5, 0.0, 1.0);
+}
+
+void main() {
+  vec4 sampled = texture(atlas, texel / vec2(textureSize(atlas, 0)));
+  float coverage = GlyphCoverage(sampled.a);
+  float unclipped = step(0.0, min(min(margins.x, margins.y), min(margins.z, margins.w)));
+  result = color * (growth < 0.0 ? sampled : vec4(coverage)) * unclipped;
+}
+)";
+
+/// How many pixels a unit of the list covers at that point.
+float PixelsPerUnit(const Mat4& toClip, PixelSize viewport, Vec3 point) {
+  const float clipPerUnit = glm::length(Vec3(toClip[0].y, toClip[1].y, toClip[2].y));
+  return clipPerUnit * static_cast<float>(viewport.height) / 2 / (toClip * Vec4(point, 1)).w;
+}
+
+Vec4 Margins(const std::optional<Rect>& clip, Vec2 point) {
+  return clip ? Vec4(point - clip->min, clip->max - point) : Vec4(1);
+}
+
+}  // namespace
+
+QuadPass::QuadPass() : _program(kVertexShader, kFragmentShader) {
+  using enum Attribute::Type;
+  constexpr std::array<Attribute, 5> kAttributes{{
+      {0, 3, Float, offsetof(Vertex, position)},
+      {1, 2, Float, offsetof(Vertex, texel)},
+      {2, 4, UnitByte, offsetof(Vertex, color)},
+      {3, 4, Float, offsetof(Vertex, margins)},
+      {4, 1, Float, offsetof(Vertex, growth)},
+  }};
+  _vertexArray.Feed(_vertexBuffer, sizeof(Vertex), kAttributes);
+  _program.Use();
+  _program.Set("fieldReach", Font::kReach * Font::kTexelsPerEm);
+}
+
+int QuadPass::DrawWorld(const QuadList& quads, const Mat4& viewProjection, PixelSize viewport) {
+  return Draw(quads, viewProjection, viewport, true);
+}
+
+int QuadPass::DrawScreen(const QuadList& quads, PixelSize screen) {
+  const Vec2 size(screen.width, screen.height);
+  Mat4 toClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
+  toClip[2].z = 0;  // A widget that is turned out of the screen's plane still shows whole.
+  return Draw(quads, toClip, screen, false);
+}
+
+int QuadPass::Draw(const QuadList& quads, const Mat4& toClip, PixelSize viewport, bool hasDepth) {
+  _drawCalls = 0;
+  _program.Use();
+  _program.Set("toClip", toClip);
+  for (const Quad& quad : quads.Quads()) {
+    if (const bool testsDepth = hasDepth && quad.isDepthTested; testsDepth != _testsDepth) {
+      Flush();
+      _testsDepth = testsDepth;
+    }
+    const float pixelsPerUnit = PixelsPerUnit(toClip, viewport, quad.corners[0].position);
+    auto texels = _atlas.Find(quad, pixelsPerUnit);
+    if (!texels) {
+      Flush();
+      _atlas.MakeRoom();
+      texels = _atlas.Find(quad, pixelsPerUnit);
+    }
+    if (texels) Append(quad, *texels);
+  }
+  Flush();
+  return _drawCalls;
+}
+
+void QuadPass::Append(const Quad& quad, const Rect& texels) {
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+
+  const Vec4 channels(quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+  const glm::u8vec4 color(glm::clamp(channels, 0.0f, 1.0f) * 255.0f + 0.5f);
+  const float growth = quad.shape ? quad.shape->growth * Font::kTexelsPerEm : -1;
+  for (const auto& [position, uv] : quad.corners) {
+    _vertices.push_back({position, texels.At(uv), color, Margins(quad.clip, position), growth});
+  }
+}
+
+void QuadPass::Flush() {
+  if (_indices.empty()) return;
+  _vertexArray.Bind();
+  _vertexBuffer.Fill(_vertices);
+  _indexBuffer.Fill(_indices);
+  _atlas.Bind();
+
+  glDisable(GL_CULL_FACE);
+  (_testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+
+  ++_drawCalls;
+  _vertices.clear();
+  _indices.clear();
+}
+
+}  // namespace host::gl
