@@ -1,6 +1,11 @@
 // Library headers that nearly every source needs. Sources still include what they use.
 
+// The stable sort of libstdc++ 12 calls a deprecated function of its own, and clang 19 blames the caller.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

@@ -7,8 +7,12 @@ namespace engine {
 
 class Clock;
 class Display;
+class Device;
+class Haptics;
 class InputQueue;
 class PreferenceStore;
+class Speaker;
+struct ApplicationFacts;
 struct ScreenMetrics;
 
 /// All that the engine knows of the machine. The host fills it, and everything in it outlives the engine.
@@ -18,6 +22,10 @@ struct Platform {
   const ScreenMetrics& screen;
   Display& display;
   PreferenceStore& preferences;
+  Speaker& speaker;
+  Haptics& haptics;
+  Device& device;
+  const ApplicationFacts& application;
   /// Holds the files that `DataFiles` reads.
   std::filesystem::path dataFolder;
   /// Seeds the game's random source.

@@ -9,6 +9,10 @@ engine::Platform VirtualHost::MakePlatform() {
       .screen = screen,
       .display = display,
       .preferences = OpenPreferences(),
+      .speaker = speaker,
+      .haptics = haptics,
+      .device = device,
+      .application = application,
       .dataFolder = dataFolder,
       .seed = seed,
   };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/input/input_queue.h"
 #include "engine/platform.h"
@@ -13,6 +14,7 @@
 #include "virtual_host/memory_preference_store.h"
 #include "virtual_host/virtual_clock.h"
 #include "virtual_host/virtual_display.h"
+#include "virtual_host/virtual_device.h"
 
 namespace virtual_host {
 
@@ -33,6 +35,10 @@ struct VirtualHost {
   MemoryPreferenceStore preferences;
   /// When set, the next engine keeps its preferences in a real file there instead.
   std::filesystem::path saveFolder;
+  VirtualSpeaker speaker;
+  VirtualHaptics haptics;
+  VirtualDevice device;
+  engine::ApplicationFacts application{.identifier = "org.example.game", .version = "1.1"};
   std::filesystem::path dataFolder = engine::DataFolderOfProgram();
   uint64_t seed = 1;
 

@@ -1,0 +1,76 @@
+#include "engine/audio/sound_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+
+namespace engine {
+namespace {
+
+size_t SamplesIn(float seconds) { return SaturatingCast<size_t>(seconds * SoundClip::kSampleRate); }
+
+class Oscillator {
+ public:
+  explicit Oscillator(Waveform waveform) : _waveform(waveform) {}
+
+  float Next(float pitch) {
+    _phase += pitch / SoundClip::kSampleRate;
+    if (_phase >= 1) {
+      _phase -= std::floor(_phase);
+      _noiseFrom = std::exchange(_noiseTo, _random.Range(-1.0f, 1.0f));
+    }
+    switch (_waveform) {
+      case Waveform::Sine:
+        return std::sin(2 * std::numbers::pi_v<float> * _phase);
+      case Waveform::Triangle:
+        return 4 * std::abs(_phase - 0.5f) - 1;
+      case Waveform::Square:
+        return _phase < 0.5f ? 1 : -1;
+      case Waveform::Noise:
+        return Lerp(_noiseFrom, _noiseTo, _phase);
+    }
+    return 0;
+  }
+
+ private:
+  Waveform _waveform;
+  float _phase = 0;
+  float _noiseFrom = 0;
+  float _noiseTo = 1;
+  RandomStream _random;
+};
+
+/// Silent at both ends, or the note would click.
+float Envelope(float progress, float seconds) {
+  constexpr float kAttackSeconds = 0.004f;
+  const float left = 1 - progress;
+  return Clamp01(progress * seconds / kAttackSeconds) * left * left;
+}
+
+}  // namespace
+
+Sound SoundClip::Make(std::string name, std::initializer_list<Tone> tones) {
+  auto clip = std::make_shared<SoundClip>();
+  clip->_name = std::move(name);
+  for (const Tone& tone : tones) clip->Mix(tone);
+  for (float& sample : clip->_samples) sample = std::clamp(sample, -1.0f, 1.0f);
+  return clip;
+}
+
+void SoundClip::Mix(const Tone& tone) {
+  const size_t first = SamplesIn(tone.delay);
+  const size_t count = SamplesIn(tone.seconds);
+  _samples.resize(std::max(_samples.size(), first + count));
+  Oscillator oscillator(tone.waveform);
+  for (size_t index = 0; index < count; ++index) {
+    const float progress = static_cast<float>(index) / static_cast<float>(count);
+    const float wave = oscillator.Next(tone.pitch * std::pow(tone.slide, progress));
+    _samples[first + index] += wave * Envelope(progress, tone.seconds) * tone.volume;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/device/haptics.h"
+
+namespace virtual_host {
+
+/// A speaker that notes what it is asked to play.
+struct VirtualSpeaker final : engine::Speaker {
+  struct Played {
+    bool operator==(const Played&) const = default;
+
+    std::string name;
+    float volume = 1;
+  };
+
+  void Play(engine::Sound sound, float volume) override { played.push_back({sound->Name(), volume}); }
+  void StopAll() override { ++stops; }
+
+  std::vector<Played> played;
+  int stops = 0;
+};
+
+/// A motor that notes its impacts. One runs until it is stopped.
+struct VirtualHaptics final : engine::Haptics {
+  void Play(engine::HapticKind kind) override {
+    played.push_back(kind);
+    ++running;
+  }
+  void StopAll() override { running = 0; }
+
+  std::vector<engine::HapticKind> played;
+  int running = 0;
+};
+
+/// A device whose facts a test can set, and which answers only when it is told to.
+struct VirtualDevice final : engine::Device {
+  const engine::DeviceFacts& Facts() const override { return facts; }
+
+  void RequestAdvertisingId(engine::Callback<const engine::AdvertisingIdAnswer&> onAnswer) override {
+    advertisingIdRequests.push_back(std::move(onAnswer));
+  }
+
+  void AnswerAdvertisingId(const engine::AdvertisingIdAnswer& answer) {
+    for (const auto& onAnswer : std::exchange(advertisingIdRequests, {})) onAnswer(answer);
+  }
+
+  engine::DeviceFacts facts{.uniqueId = "0123456789abcdef",
+                            .model = "Virtual device",
+                            .operatingSystem = "Virtual 1.0",
+                            .language = "English"};
+  std::vector<engine::Callback<const engine::AdvertisingIdAnswer&>> advertisingIdRequests;
+  std::vector<std::string> openedUrls;
+
+ private:
+  void OpenInBrowser(const std::string& url) override { openedUrls.push_back(url); }
+};
+
+}  // namespace virtual_host
