@@ -38,6 +38,7 @@ void Renderer::Draw(const DrawList& list, const Destination& destination) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   glViewport(area.left, area.bottom, area.size.width, area.size.height);
+  _drawCalls += _quads.DrawScreen(list.ScreenQuads(), area.size);
 }
 
 void Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
@@ -51,6 +52,7 @@ void Renderer::DrawWorld(const DrawList& list, const View& view, const Destinati
   _drawCalls += _meshes.DrawShadows(list.Shadows());
   _drawCalls += _sky.Draw(view, list.Backdrop());
   _drawCalls += _meshes.DrawSeeThrough(list.SeeThrough());
+  _drawCalls += _quads.DrawWorld(list.WorldQuads(), view.ViewProjection(), size);
 
   const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : world;
   if (_samples > 0) world.CopyTo(finished.Framebuffer(), {.size = size});

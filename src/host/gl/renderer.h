@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "host/gl/mesh_pass.h"
+#include "host/gl/quad_pass.h"
 #include "host/gl/render_target.h"
 #include "host/gl/sky_pass.h"
 #include "host/window_layout.h"
@@ -48,6 +49,7 @@ class Renderer {
   int _samples;
   MeshPass _meshes;
   SkyPass _sky;
+  QuadPass _quads;
   std::optional<RenderTarget> _world;
   /// `_world` with its samples merged.
   std::optional<RenderTarget> _resolved;
