@@ -35,6 +35,9 @@ class DragHandler {
  public:
   virtual ~DragHandler() = default;
 
+  /// Whether a finger that comes down now is for this handler alone, and presses nothing.
+  virtual bool WantsWholeTouch() const { return false; }
+
   /// The finger is down where this handler would get its drag.
   virtual void OnDragPossible(const PointerEvent& /*event*/) {}
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}

@@ -52,6 +52,7 @@ void PointerRouter::Begin(const Touch& touch) {
       .pressed = NearestHandler<PressHandler>(element),
       .dragged = NearestHandler<DragHandler>(element),
   });
+  if (press.dragged && press.dragged.As<DragHandler>()->WantsWholeTouch()) press.pressed = {};
   SetOver(press, true);
   Send(press.pressed, &PressHandler::OnPointerDown, press.event);
   Send(press.dragged, &DragHandler::OnDragPossible, press.event);

@@ -14,6 +14,7 @@ constexpr float kBraking = 30;
 constexpr float kSpring = 14;
 constexpr float kVelocityMemory = 25;
 
+constexpr float kFastGlide = 300;
 constexpr float kRestingSpeed = 8;
 constexpr float kRestingDistance = 0.5f;
 constexpr float kDistancePerNotch = 200;
@@ -46,6 +47,8 @@ void ScrollView::TurnWheel(float notches) {
   const float target = Offset() + _velocity / kFriction - notches * kDistancePerNotch;
   _velocity = (std::clamp(target, 0.0f, Range()) - Offset()) * kFriction;
 }
+
+bool ScrollView::WantsWholeTouch() const { return std::abs(_velocity) > kFastGlide; }
 
 void ScrollView::OnDragPossible(const PointerEvent& /*event*/) { _velocity = 0; }
 

@@ -34,6 +34,8 @@ class ScrollView final : public Widget, public DragHandler {
   void TurnWheel(float notches);
 
   bool CatchesPointer() const override { return true; }
+  /// A finger that stops a fast glide does not press the button that happens to pass.
+  bool WantsWholeTouch() const override;
   void OnDragPossible(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -63,6 +63,8 @@ TEST_F(ScrollViewTest, AFlickGlidesOnUntilAFingerStopsIt) {
   const float held = Scrolled();
   RunSeconds(1);
   EXPECT_EQ(Scrolled(), held);
+  Release();
+  EXPECT_THAT(_clicked, testing::IsEmpty());
 }
 
 TEST_F(ScrollViewTest, TheContentResistsBeyondItsEndsAndSpringsBack) {
