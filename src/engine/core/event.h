@@ -85,6 +85,8 @@ class EventBase {
 template <class... Args>
 class Event : public EventBase {
  public:
+  Event() = default;
+
   /// `event.Add(this, &Hud::OnDefeated)`; the same pair removes it.
   template <class T, class Method>
     requires std::is_member_function_pointer_v<Method>
