@@ -71,7 +71,9 @@ void Engine::RunFrame() {
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);
   ClassState<TweenScheduler>().Advance();
+  components.Run(FrameHook::Animate);
   components.Run(FrameHook::LateUpdate);
+  components.Run(FrameHook::MoveCamera);
   ClassState<CanvasStack>().Arrange();
   ClassState<RenderLoop>().Run();
   routines.Resume(RoutinePhase::EndOfFrame);

@@ -14,7 +14,7 @@ class SceneObject;
 enum class Keep;
 
 /// The hooks that the frame calls on every enabled component.
-enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate, Count };
+enum class FrameHook : uint8_t { FixedUpdate, Update, Animate, LateUpdate, MoveCamera, Count };
 
 /// A piece of behaviour or data on a scene object, which owns it. Made by `SceneObject::Add`.
 ///
@@ -71,8 +71,12 @@ class Component : public Owner {
   /// Before each physics step.
   virtual void FixedUpdate() { Decline(FrameHook::FixedUpdate); }
   virtual void Update() { Decline(FrameHook::Update); }
+  /// After the frame's updates, routines and tweens.
+  virtual void Animate() { Decline(FrameHook::Animate); }
   /// After the frame's updates, routines, tweens and animation, before the cameras move.
   virtual void LateUpdate() { Decline(FrameHook::LateUpdate); }
+  /// The last hook before the frame is drawn.
+  virtual void MoveCamera() { Decline(FrameHook::MoveCamera); }
 
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -96,7 +100,8 @@ class Component : public Owner {
   int64_t _instanceId = 0;
   Scope _routines;
   /// For each frame hook, the component's place in the loop's list, `kNotListed` or `kDeclined`.
-  std::array<int32_t, static_cast<size_t>(FrameHook::Count)> _hookPlaces{kNotListed, kNotListed, kNotListed};
+  std::array<int32_t, static_cast<size_t>(FrameHook::Count)> _hookPlaces{kNotListed, kNotListed, kNotListed, kNotListed,
+                                                                         kNotListed};
   bool _isSwitchedOn = true;
   bool _isAwake = false;
   bool _isLive = false;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/core/ref.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// The objects that an animator's clips move. A part that the playing clip does not name rests.
+class PartRig {
+ public:
+  /// The poses that the parts have now are their rest poses. Throws if a track names no object.
+  PartRig(SceneObject& root, std::span<const AnimatorState> states);
+
+  /// Remembers the present pose as the one to fade from.
+  void BeginFade();
+  /// Shows the state's clip at that time; `fade` runs from the remembered pose at 0 to the clip's at 1.
+  void Pose(size_t state, float time, float fade);
+
+ private:
+  struct Part {
+    Ref<SceneObject> object;
+    Transform rest;
+    Transform fadeStart;
+    /// By state; null where it rests. They point into the animator's states.
+    std::vector<const PartTrack*> tracks;
+  };
+
+  /// Tells how many objects the track moves.
+  int Bind(const SceneObject& parent, const PartTrack& track, size_t state);
+  Part& PartOf(SceneObject& object);
+
+  size_t _stateCount;
+  std::vector<Part> _parts;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/render/particle_effect.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+/// One speck of a `ParticleEffect`: in world space, or in its emitter's if the effect is local.
+struct Particle {
+  /// A newborn one of an emitter that stands at `emitter`.
+  static Particle Born(const ParticleEffect& effect, const Transform& emitter, RandomStream& random);
+
+  void Fly(const ParticleEffect& effect, float seconds);
+
+  /// From 0 at its birth to 1 at its death.
+  float Life() const { return age / lifetime; }
+  float Size(const ParticleEffect& effect) const;
+  Color Tint(const ParticleEffect& effect) const;
+  /// `camera` is the viewer's rotation in the particle's space.
+  Quat Rotation(const ParticleEffect& effect, Quat camera) const;
+
+  Vec3 position;
+  Vec3 velocity;
+  Quat startRotation;
+  Vec3 spinAxis;
+  /// In degrees, and degrees a second.
+  float angle = 0;
+  float spin = 0;
+  Color startColor;
+  float startSize = 1;
+  float age = 0;
+  float lifetime = 1;
+};
+
+}  // namespace engine

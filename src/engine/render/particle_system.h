@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/render/drawable.h"
+#include "engine/render/particle.h"
+#include "engine/render/particle_effect.h"
+
+namespace engine {
+
+/// Plays a `ParticleEffect` where its object stands. A richer effect is several systems:
+/// `Play`, `Stop` and `Clear` reach every enabled system at or below this one's object. Disabling stops and clears.
+class ParticleSystem final : public Drawable {
+ public:
+  using Fields = ParticleEffect;
+
+  /// Throws for an effect without a duration or a colour.
+  explicit ParticleSystem(Fields effect);
+
+  /// Starts the emission from its beginning. Nothing is born before the frame's late update, so the object may
+  /// still be put in place.
+  void Play();
+  /// Ends the emission; the particles live out their lives.
+  void Stop();
+  /// Removes the particles.
+  void Clear();
+
+  /// Whether it emits or still has particles.
+  bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
+  float Duration() const { return _effect.duration; }
+  std::span<const Particle> Particles() const { return _particles; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void Draw(DrawList& list) override;
+
+  void BeginEmission();
+  void Emit(float seconds);
+  void EmitBursts();
+  void EmitAlongPath(float seconds);
+  void Spawn(Vec3 worldPosition);
+
+  ParticleEffect _effect;
+  std::vector<Particle> _particles;
+  RandomStream _random{0};
+  bool _isEmitting = false;
+  /// Seconds into the round.
+  float _time = 0;
+  size_t _nextBurst = 0;
+  /// The fraction of a particle that the rates have built up.
+  float _owed = 0;
+  /// Where the emitter stood a frame ago, if it was emitting.
+  std::optional<Vec3> _lastPosition;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/particle_system.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_loop.h"
+#include "engine/time/time.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class ParticleSystemTest : public test_support::EngineTest {
+ protected:
+  ParticleSystemTest() { Scene::Create("Camera", {0, 0, -50}).Add<Camera>(); }
+
+  static const DrawList& Picture() { return ClassState<RenderLoop>().BuildList(); }
+
+  SceneObject& _emitter = Scene::Create("Emitter");
+  Asset<Mesh> _speck = std::make_shared<const Mesh>(std::vector<MeshVertex>{{kRight}, {kUp}, {kForward}},
+                                                    std::vector<uint32_t>{0, 1, 2});
+};
+
+TEST_F(ParticleSystemTest, EmitsTheSameAmountHoweverLongTheFrames) {
+  for (const int frames : {4, 120}) {
+    Time::SetScale(120.0f / static_cast<float>(frames));
+    const ParticleSystem& once =
+        _emitter.Add<ParticleSystem>({.duration = 1.05f, .bursts = {{0, 5}, {1, 7}}, .perSecond = 10, .lifetime = {9}});
+    const ParticleSystem& looping =
+        _emitter.Add<ParticleSystem>({.duration = 0.3f, .loops = true, .bursts = {{0.1f, 2}}, .lifetime = {9}});
+    const ParticleSystem& capped =
+        _emitter.Add<ParticleSystem>({.perSecond = 1e9f, .maxParticles = 30, .lifetime = {9}});
+    RunFrames(frames);
+    EXPECT_EQ(once.Particles().size(), 22U);
+    EXPECT_EQ(looping.Particles().size(), 14U);
+    EXPECT_EQ(capped.Particles().size(), 30U);
+  }
+}
+
+TEST_F(ParticleSystemTest, PlayStopAndClearReachTheChildren) {
+  const ParticleEffect effect{.loops = true, .playsOnEnable = false, .perSecond = 30, .lifetime = {0.5f}};
+  ParticleSystem& parent = _emitter.Add<ParticleSystem>(effect);
+  const ParticleSystem& child = _emitter.AddChild("Sparks").Add<ParticleSystem>(effect);
+  RunFrames(10);
+  EXPECT_FALSE(child.IsPlaying());
+  parent.Play();
+  RunFrames(100);
+  parent.Stop();
+  RunFrames(20);
+  EXPECT_TRUE(child.IsPlaying());
+  RunFrames(12);
+  EXPECT_FALSE(child.IsPlaying());
+  parent.Play();
+  RunFrames(10);
+  parent.Clear();
+  EXPECT_THAT(child.Particles(), testing::IsEmpty());
+}
+
+TEST_F(ParticleSystemTest, ReusedEffectPlaysOnlyWhereItIsPutAndLeavesAnEvenTrail) {
+  const ParticleSystem& system = _emitter.Add<ParticleSystem>({.bursts = {{0, 1}}, .perUnit = 0.5f});
+  RunFrames(5);
+  _emitter.SetActive(false);
+  _emitter.SetActive(true);
+  _emitter.SetPosition({20, 0, 0});
+  RunFrames();
+  _emitter.SetPosition({25, 0, 0});
+  RunFrames();
+  std::vector<float> places;
+  for (const Particle& particle : system.Particles()) places.push_back(particle.position.x);
+  EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(1e-3f), {20, 22, 24}));
+}
+
+TEST_F(ParticleSystemTest, DebrisLeavesInItsConeAndComesToRestOnTheGround) {
+  RandomStream untouched = Random();
+  _emitter.SetRotation(FromEuler({30, 0, 0}));
+  const ParticleSystem& system = _emitter.Add<ParticleSystem>(
+      {.bursts = {{0, 100}}, .lifetime = {9}, .spread = 20, .speed = {5, 8}, .gravity = 20, .bounce = 0.4f});
+  RunFrames();
+  EXPECT_EQ(system.Particles().size(), 100U);
+  for (const Particle& particle : system.Particles()) {
+    EXPECT_GE(glm::dot(Normalized(particle.velocity), _emitter.Up()), std::cos(glm::radians(20.1f)));
+  }
+  RunSeconds(3);
+  for (const Particle& particle : system.Particles()) {
+    EXPECT_NEAR(particle.position.y, 0, 0.01f);
+    EXPECT_LT(glm::length(particle.velocity), 0.5f);
+  }
+  EXPECT_EQ(Random().Bits(), untouched.Bits());
+}
+
+TEST_F(ParticleSystemTest, SystemsShareOneBatchAndOnlyLocalOnesFollowTheEmitter) {
+  ParticleEffect effect{
+      .mesh = _speck,
+      .colors = {Color::Hex(0xFFFF00)},
+      .colorOverLife = {{0, kWhite}, {0.2f, Color::Hex(0xFF00FF)}},
+      .bursts = {{0, 1}},
+  };
+  _emitter.Add<ParticleSystem>(effect);
+  effect.isLocal = true;
+  _emitter.Add<ParticleSystem>(effect);
+  RunFrames(30);
+  _emitter.SetPosition({3, 0, 0});
+
+  const auto batches = Picture().Solid().Batches();
+  ASSERT_EQ(batches.size(), 1U);
+  ASSERT_EQ(batches[0]->instances.size(), 2U);
+  EXPECT_EQ(batches[0]->instances[0].Position(), Vec3(0));
+  EXPECT_EQ(batches[0]->instances[1].Position(), Vec3(3, 0, 0));
+  EXPECT_EQ(batches[0]->instances[0].colors[0], Pack(Color::Hex(0xFF0000)));
+}
+
+}  // namespace
+}  // namespace engine
