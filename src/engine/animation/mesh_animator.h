@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/clip_player.h"
+#include "engine/animation/rigged_mesh.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+/// Plays the clips of a rigged mesh on its object's `MeshRenderer`, which it gives the mesh. It only picks a
+/// snapshot, so a crowd costs little and stays one draw. Runs on scaled time, whether or not it is seen.
+class MeshAnimator final : public Component {
+ public:
+  /// A child of the animator's object that moves with a bone, from where it stands at the mesh's rest.
+  struct Follower {
+    Ref<SceneObject> object;
+    std::string bone;
+  };
+
+  struct Fields {
+    Asset<RiggedMesh> model;
+    /// Plays from the start. Without one the mesh is at rest until the first `Play`.
+    std::string firstClip;
+    std::vector<Follower> followers;
+  };
+
+  /// Throws for a clip or a bone that the model does not have.
+  explicit MeshAnimator(Fields fields);
+
+  /// From its start, even if it is playing. Throws for a clip that the model does not have.
+  void Play(std::string_view clip);
+  /// Empty before the first clip. One that has ended holds its last pose.
+  std::string_view CurrentClip() const { return _clip != nullptr ? _clip->name : std::string_view(); }
+
+  /// 1 is normal and 0 holds the pose. It stays from clip to clip.
+  float Speed() const { return _player.Speed(); }
+  void SetSpeed(float speed) { _player.SetSpeed(speed); }
+
+  /// Raised with the name of each event that the clip reaches, at any speed. The followers stand in this frame's pose.
+  Event<const std::string&>& EventReached() { return _eventReached; }
+
+ private:
+  struct Attachment {
+    Ref<SceneObject> object;
+    int bone = 0;
+    Transform rest;
+  };
+
+  void Awake() override;
+  void Update() override;
+  void ShowPose();
+
+  Asset<RiggedMesh> _model;
+  /// Points into the model.
+  const RiggedMesh::Clip* _clip = nullptr;
+  ClipPlayer _player;
+  Ref<MeshRenderer> _renderer;
+  std::vector<Attachment> _attachments;
+  Event<const std::string&> _eventReached;
+};
+
+}  // namespace engine

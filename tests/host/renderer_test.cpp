@@ -1,0 +1,140 @@
+#include "host/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/animation/mesh_animator.h"
+#include "engine/animation/rig.h"
+#include "engine/render/camera.h"
+#include "engine/render/cutout_controller.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_loop.h"
+#include "host/offscreen_display.h"
+#include "support/engine_test.h"
+
+namespace host {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(IsAbout, expected, fmt::format("is about {} {} {}", expected.r, expected.g, expected.b)) {
+  *result_listener << fmt::format("{} {} {}", arg.r, arg.g, arg.b);
+  return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) < 0.02f;
+}
+
+/// Looks straight down on white ground.
+class RendererTest : public test_support::EngineTest {
+ protected:
+  RendererTest() {
+    _host.screen.size = {120, 160};
+    _camera.Object().SetLocal({{0, 20, 0}, FromEuler({90, 0, 0})});
+    Add({}, MeshBuilder().Disc({}, 1000).Build(), kWhite);
+  }
+
+  static MeshRenderer& Add(Vec3 position, Asset<Mesh> mesh, Color color, Shadow shadow = Shadow::None) {
+    return Scene::Create("Thing", position)
+        .Add<MeshRenderer>({std::move(mesh), {MakeMaterial(color, Shading::Unlit)}, shadow});
+  }
+
+  Color SeenAt(Vec3 point) {
+    const Vec3 pixel = _camera.WorldToScreenPoint(point);
+    return _display.Capture().At(RoundToInt(pixel.x), RoundToInt(pixel.y));
+  }
+
+  Camera& _camera = Scene::Create("Camera").Add<Camera>();
+  Asset<Mesh> _tile = MeshBuilder().Box({}, {4, 0.2f, 4}).Build();
+  OffscreenDisplay _display;
+};
+
+TEST_F(RendererTest, NearerThingsHideOrTintWhatLiesBehindAtAnyRenderResolution) {
+  Add({3, 3, 5}, _tile, kBlue.WithAlpha(0.5f));
+  Add({3, 2, 3}, _tile, kRed);
+  Add({2, 1, 2}, _tile, kGreen);
+  for (const PixelSize resolution : {PixelSize{120, 160}, PixelSize{60, 80}}) {
+    Screen::SetRenderResolution(resolution);
+    EXPECT_THAT(SeenAt({3, 2, 2}), IsAbout(kRed));
+    EXPECT_THAT(SeenAt({3, 2, 4}), IsAbout(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(SeenAt({-3, 0, -3}), IsAbout(kWhite));
+  }
+}
+
+TEST_F(RendererTest, SlotsTakeTheirColoursAndPaintedPartsKeepTheirs) {
+  MeshBuilder shapes;
+  shapes.Disc({-4, 0, 0}, 1).Slot(3, Color{0.5f, 0.5f, 0.5f}).Disc({}, 1).Paint(kGreen).Disc({4, 0, 0}, 1);
+  MeshRenderer& thing = Add(kUp, shapes.Build(), kRed);
+  thing.SetMaterial(3, MakeMaterial(kBlue, Shading::Unlit));
+  EXPECT_THAT(SeenAt({-4, 1, 0}), IsAbout(kRed));
+  EXPECT_THAT(SeenAt({0, 1, 0}), IsAbout(Color{0, 0, 0.5f}));
+  EXPECT_THAT(SeenAt({4, 1, 0}), IsAbout(kGreen));
+}
+
+TEST_F(RendererTest, SunlitSideIsBrighterThanTheFarSide) {
+  Sky::SetCurrent({.light = {.direction = {1, -1, 0}}});
+  Scene::Create("Roof").Add<MeshRenderer>({MeshBuilder().Cone({}, 6, 4, 4).Build()});
+  EXPECT_GT(SeenAt({-2, 2, 0}).r, SeenAt({2, 2, 0}).r + 0.2f);
+}
+
+TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndDoNotAddUp) {
+  Sky::SetCurrent({.light = {.direction = {1, -1, 0}}});
+  Add({-4, 6, 0}, _tile, kRed, Shadow::Outline);
+  Add({-4, 6, 2}, _tile, kRed, Shadow::Outline);
+  Add({-4, 6, -6}, _tile, kRed, Shadow::Blob);
+  for (const Vec3& shaded : {Vec3(2, 0, -1), Vec3(2, 0, 1), Vec3(-2, 0, -5.5f)}) {
+    EXPECT_THAT(SeenAt(shaded), IsAbout(Light().shadow));
+  }
+  EXPECT_THAT(SeenAt({5, 0, 0}), IsAbout(kWhite));
+}
+
+TEST_F(RendererTest, CutoutTrimsARowToItsBoxWhenRefreshed) {
+  SceneObject& box = Scene::Create("Box");
+  box.SetLocal({{0, 0, 1}, AngleAxis(90, kUp), {4, 1, 1}});
+  auto& cutout = box.Add<CutoutController>({.box = box});
+  const MaterialSet shared = Add(kUp, _tile, kRed).Materials();
+  Add({0, 1, 4}, _tile, kRed).SetMaterials(shared);
+  cutout.SetUpdateMode(CutoutController::UpdateMode::Manual);
+  cutout.SetMaterials(shared);
+  RunFrames();
+  EXPECT_THAT(SeenAt({0, 1, 3.5f}), IsAbout(kRed));
+
+  cutout.Refresh();
+  for (const auto& [z, color] : {std::pair(-1.5f, kWhite), {-0.5f, kRed}, {2.5f, kRed}, {3.5f, kWhite}}) {
+    EXPECT_THAT(SeenAt({0, 1, z}), IsAbout(color)) << z;
+  }
+}
+
+TEST_F(RendererTest, EachFigureOfABatchShowsItsOwnPose) {
+  Rig rig;
+  const Bone hand = rig.AddBone("Hand", {});
+  rig.AddClip({.name = "Turn", .pose = [hand](Pose& pose, float progress) { pose.Turn(hand, {0, 90 * progress, 0}); }});
+  const Asset<RiggedMesh> model = rig.Bake(MeshBuilder().Bind(hand).Disc({0, 0, 4}, 1));
+  Add(kUp, nullptr, kRed).Object().Add<MeshAnimator>({model, "Turn"});
+  Add(kUp, nullptr, kBlue).Object().Add<MeshAnimator>({model});
+  RunSeconds(1);
+  EXPECT_THAT(SeenAt({4, 1, 0}), IsAbout(kRed));
+  EXPECT_THAT(SeenAt({0, 1, 4}), IsAbout(kBlue));
+}
+
+TEST_F(RendererTest, GroundFadesIntoTheLevelsSky) {
+  Sky::SetCurrent({.zenith = kBlue, .horizon = kRed, .hazeStart = 50, .hazeEnd = 100});
+  _camera.Object().SetLocal({.position = {0, 20, 0}});
+  EXPECT_THAT(SeenAt({0, 0, 45}), IsAbout(kWhite));
+  EXPECT_THAT(SeenAt({0, 0, 200}), IsAbout(kRed));
+  _camera.Object().SetRotation(FromEuler({-90, 0, 0}));
+  EXPECT_THAT(SeenAt({0, 100, 0}), IsAbout(kBlue));
+}
+
+TEST_F(RendererTest, WideWindowGetsDarkBarsBesideThePicture) {
+  gl::Renderer renderer;
+  const gl::RenderTarget window({.size = {200, 160}});
+  renderer.Draw(ClassState<RenderLoop>().BuildList(),
+                {window.Framebuffer(), {200, 160}, {40, 0, {120, 160}}, {60, 80}});
+
+  Picture row{{200, 1}, std::vector<uint32_t>(200)};
+  glReadPixels(0, 80, 200, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.pixels.data());
+  for (const int x : {40, 159}) EXPECT_THAT(row.At(x, 0), IsAbout(kWhite));
+  for (const int x : {39, 160}) EXPECT_LT(row.At(x, 0).g, 0.2f);
+}
+
+}  // namespace
+}  // namespace host
