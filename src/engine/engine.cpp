@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
 #include "engine/input/input_state.h"
+#include "engine/network/http.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
@@ -67,6 +68,7 @@ void Engine::RunFrame() {
   ClassState<CanvasStack>().FitToScreen();
   components.RunStarts();
   ClassState<PointerRouter>().Route();
+  Http::CompleteRequests();
   while (clock.TakePhysicsStep()) RunPhysicsStep();
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);

@@ -9,6 +9,7 @@ class Clock;
 class Display;
 class Device;
 class Haptics;
+class HttpTransport;
 class InputQueue;
 class PreferenceStore;
 class Speaker;
@@ -22,6 +23,7 @@ struct Platform {
   const ScreenMetrics& screen;
   Display& display;
   PreferenceStore& preferences;
+  HttpTransport& http;
   Speaker& speaker;
   Haptics& haptics;
   Device& device;

@@ -9,6 +9,7 @@ engine::Platform VirtualHost::MakePlatform() {
       .screen = screen,
       .display = display,
       .preferences = OpenPreferences(),
+      .http = realHttp ? *realHttp : http,
       .speaker = speaker,
       .haptics = haptics,
       .device = device,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/application.h"
@@ -12,9 +13,10 @@
 #include "engine/storage/data_files.h"
 #include "engine/storage/preference_file.h"
 #include "virtual_host/memory_preference_store.h"
+#include "virtual_host/scripted_transport.h"
 #include "virtual_host/virtual_clock.h"
-#include "virtual_host/virtual_display.h"
 #include "virtual_host/virtual_device.h"
+#include "virtual_host/virtual_display.h"
 
 namespace virtual_host {
 
@@ -35,6 +37,9 @@ struct VirtualHost {
   MemoryPreferenceStore preferences;
   /// When set, the next engine keeps its preferences in a real file there instead.
   std::filesystem::path saveFolder;
+  ScriptedTransport http{clock};
+  /// When set, the next engine sends its requests through this one instead.
+  std::unique_ptr<engine::HttpTransport> realHttp;
   VirtualSpeaker speaker;
   VirtualHaptics haptics;
   VirtualDevice device;
