@@ -8,11 +8,13 @@
 #include "engine/input/input_state.h"
 #include "engine/network/http.h"
 #include "engine/render/render_loop.h"
+#include "engine/physics/simulation.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/preference_cache.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween_scheduler.h"
 #include "engine/ui/canvas_stack.h"
 #include "engine/ui/pointer_router.h"
@@ -70,6 +72,7 @@ void Engine::RunFrame() {
   ClassState<PointerRouter>().Route();
   Http::CompleteRequests();
   while (clock.TakePhysicsStep()) RunPhysicsStep();
+  Simulation::Show(static_cast<float>(clock.unsimulated / Time::kPhysicsStep));
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);
   ClassState<TweenScheduler>().Advance();
@@ -86,6 +89,7 @@ void Engine::RunFrame() {
 
 void Engine::RunPhysicsStep() {
   ClassState<ComponentLoop>().Run(FrameHook::FixedUpdate);
+  Simulation::Step();
   ClassState<RoutineScheduler>().Resume(RoutinePhase::PhysicsStep);
 }
 

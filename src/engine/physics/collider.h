@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Body;
+class Body;
 struct Volume;
 
 /// A shape that follows its object's world position, rotation and scale, on its object's layer. It is in the world
@@ -43,10 +43,7 @@ class Collider : public Component {
   }
 
  private:
-  friend class Contacts;
-  friend class Physics;
-  friend class PhysicsWorld;
-  friend class Rigidbody;
+  friend class Body;
 
   /// The shape at the origin, under a world scale that has no negative axis.
   virtual Volume Shape(Vec3 scale) const = 0;

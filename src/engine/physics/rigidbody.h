@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-/// Lets the physics steps slide an object over level ground, with the first `CapsuleCollider` on that object as its
-/// upright body. It is simulated while that collider is in the world and it is not kinematic. Physics never turns the
-/// object or changes its height: there is no gravity.
+/// Lets the physics steps slide an object over the ground, with the first `CapsuleCollider` on that object as its
+/// upright body. It is simulated while that collider is in the world and it is not kinematic. The ground is the plane
+/// y = 0 and needs no collider. An object above it falls, but its body already stands below, so it cannot sail over a
+/// wall. Physics never turns the object.
 ///
 /// Each frame, ahead of the updates, the object is put between its last two simulated positions, so that it moves
 /// evenly at any frame rate. Moving the object in any other way takes the body there and leaves its velocity alone.
@@ -31,6 +33,7 @@ class Rigidbody final : public Component {
   bool IsKinematic() const { return _fields.isKinematic; }
   void SetKinematic(bool isKinematic);
 
+  /// Along the ground.
   Vec3 Velocity() const { return _velocity; }
   /// Takes the level part. A vector that is not finite counts as zero.
   void SetVelocity(Vec3 velocity);
@@ -39,15 +42,16 @@ class Rigidbody final : public Component {
   void AddAcceleration(Vec3 acceleration);
 
  private:
-  friend class PhysicsWorld;
+  friend class Body;
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnable() override { Reset(); }
+  void OnDisable() override { Reset(); }
   /// Drops all motion and has the world look at the body again.
   void Reset();
 
   Fields _fields;
+  Ref<Collider> _capsule;
   Vec3 _velocity;
   Vec3 _acceleration;
 };

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/volume.h"
+
+namespace engine {
+
+inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
+inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
+
+/// A collider as the physics sees it. Only the sources of this folder include it.
+class Body {
+ public:
+  explicit Body(Collider& collider);
+
+  static Body& Of(const Collider& collider) { return *collider._body; }
+  static Body& Of(const btCollisionObject& object) { return *static_cast<Body*>(object.getUserPointer()); }
+  static Body& Of(const btBroadphaseProxy& proxy) { return Of(*static_cast<btCollisionObject*>(proxy.m_clientObject)); }
+
+  Collider& GetCollider() const { return _collider; }
+  btRigidBody& Bullet() { return _bullet; }
+  const Volume& GetVolume() const { return _volume; }
+
+  /// Rises with every collider that is enabled; 0 while this one is not.
+  uint32_t Serial() const { return _serial; }
+  bool IsSimulated() const { return _isSimulated; }
+  bool HasRigidbody() const { return static_cast<bool>(_rigidbody); }
+
+  /// Joins the nearest `Rigidbody` at or above the collider's object.
+  void FindRigidbody();
+  void Ignore(const Body& other);
+  /// False for an ignored pair, and for two parts of one thing.
+  bool MayTouch(const Body& other) const;
+
+  // One step of a simulated body, in this order
+
+  /// Applies acceleration and drag, and hands the velocity to the solver.
+  void BeginStep();
+  /// Moves a hair, in a direction of its own, if it stands exactly where the other does: a contact needs a direction.
+  void StepAsideFrom(const Body& other);
+  /// Moves by what the solver has decided.
+  void Advance();
+  /// Takes back as much of the step as leads into a surface that was `gap` away before it.
+  void StayOutOf(Vec3 normal, float gap);
+  void EndStep();
+
+  /// Puts the object that far from the start of the last step to its end.
+  void Show(float fraction);
+
+  /// How deep bodies at rest overlap, so that their contact lasts.
+  static constexpr float kRestingDepth = 0.01f;
+
+ private:
+  friend class CollisionWorld;
+
+  /// Where the collider's object and fields put it now. Notices if a simulated object was moved.
+  Volume ReadVolume(bool isSimulated);
+  bool WantsSimulation() const;
+  void SetSimulated(bool isSimulated);
+  void SetVolume(const Volume& volume);
+  void Reshape(const Volume& volume);
+  void MoveVolumeToPosition();
+
+  Collider& _collider;
+  Ref<Rigidbody> _rigidbody;
+  std::vector<Ref<Collider>> _ignored;
+  uint32_t _serial = 0;
+  bool _isStale = false;
+  bool _isSimulated = false;
+  Volume _volume;
+
+  /// The object's simulated position, before and after the last step.
+  Vec3 _previous;
+  Vec3 _position;
+  /// Where physics last saw or put the object.
+  Vec3 _shown;
+  /// From the ground below the object to the volume's centre.
+  Vec3 _offset;
+  float _fallSpeed = 0;
+
+  std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape> _shape;
+  btRigidBody _bullet{0, nullptr, nullptr};
+};
+
+}  // namespace engine

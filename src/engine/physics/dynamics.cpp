@@ -1,0 +1,71 @@
+#include "engine/physics/dynamics.h"
+
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+/// If one of the manifold's two bodies is fixed, keeps the other out of it.
+void EnforceFixedContacts(const btPersistentManifold& manifold) {
+  constexpr float kSteepestFloor = 0.7f;
+  Body& a = Body::Of(*manifold.getBody0());
+  Body& b = Body::Of(*manifold.getBody1());
+  if (a.IsSimulated() && b.IsSimulated()) return;
+
+  Body& simulated = a.IsSimulated() ? a : b;
+  for (int index = 0; index < manifold.getNumContacts(); ++index) {
+    const btManifoldPoint& point = manifold.getContactPoint(index);
+    const Vec3 normal = FromBullet(a.IsSimulated() ? point.m_normalWorldOnB : -point.m_normalWorldOnB);
+    if (std::abs(normal.y) < kSteepestFloor) simulated.StayOutOf(Normalized(Level(normal)), point.getDistance());
+  }
+}
+
+}  // namespace
+
+Dynamics::Dynamics() {
+  _settings.m_timeStep = Time::kPhysicsStep;
+  _settings.m_numIterations = 6;
+  // A crowd's pressure takes many steps to solve. If any of it is forgotten between them, deep crowds collapse.
+  _settings.m_warmstartingFactor = 1;
+  _settings.m_linearSlop = Body::kRestingDepth;
+  // Every overlap, however shallow, is mended by position: this share of it in each step.
+  _settings.m_splitImpulsePenetrationThreshold = 0;
+  _settings.m_erp2 = 0.2f;
+}
+
+void Dynamics::Step(CollisionWorld& world) {
+  if (world.Simulated().empty()) return;
+  for (Body* body : world.Simulated()) body->BeginStep();
+  FindContacts(world);
+  Solve(world);
+  for (Body* body : world.Simulated()) body->Advance();
+  for (int index = 0; index < _manifolds.size(); ++index) EnforceFixedContacts(*_manifolds[index]);
+  for (Body* body : world.Simulated()) {
+    body->EndStep();
+    world.UpdateBounds(*body);
+  }
+}
+
+void Dynamics::FindContacts(CollisionWorld& world) {
+  _manifolds.resizeNoInitialize(0);
+  world.ForEachNearPair([&](Body& a, Body& b, btBroadphasePair& pair) {
+    if (!a.IsSimulated() && !b.IsSimulated()) return;
+    if (a.GetCollider().IsTrigger() || b.GetCollider().IsTrigger() || !a.MayTouch(b)) return;
+    if (a.IsSimulated()) {
+      a.StepAsideFrom(b);
+    } else {
+      b.StepAsideFrom(a);
+    }
+    world.FindContacts(pair, _manifolds);
+  });
+}
+
+void Dynamics::Solve(CollisionWorld& world) {
+  if (_manifolds.size() == 0) return;
+  _objects.clear();
+  for (Body* body : world.Simulated()) _objects.push_back(&body->Bullet());
+  _solver.solveGroup(_objects.data(), static_cast<int>(_objects.size()), &_manifolds[0], _manifolds.size(), nullptr, 0,
+                     _settings, nullptr, nullptr);
+}
+
+}  // namespace engine

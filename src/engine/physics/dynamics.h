@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include "engine/physics/collision_world.h"
+
+namespace engine {
+
+/// Moves the simulated bodies. Bullet's solver shares out the pushes within a crowd; fixed colliders have the last
+/// word, since no solver with a frame's budget holds a wall against hundreds of bodies.
+class Dynamics {
+ public:
+  Dynamics();
+
+  void Step(CollisionWorld& world);
+
+ private:
+  void FindContacts(CollisionWorld& world);
+  void Solve(CollisionWorld& world);
+
+  btSequentialImpulseConstraintSolver _solver;
+  btContactSolverInfo _settings;
+
+  // Kept from step to step for their memory alone.
+  btManifoldArray _manifolds;
+  std::vector<btCollisionObject*> _objects;
+};
+
+}  // namespace engine
