@@ -53,7 +53,7 @@ class MeshAnimator final : public Component {
   };
 
   void Awake() override;
-  void Update() override;
+  void Animate() override;
   void ShowPose();
 
   Asset<RiggedMesh> _model;

@@ -113,10 +113,10 @@ template <class Position>
 Tween Slide(Lifetime owner, Position position, Axis axis, float to, float seconds) {
   const auto set = [position, axis](float value) {
     Vec3 point = position();
-    point[axis] = value;
+    point[static_cast<int>(axis)] = value;
     position(point);
   };
-  return To(owner, position.object, [position, axis] { return position()[axis]; }, set, to, seconds);
+  return To(owner, position.object, [position, axis] { return position()[static_cast<int>(axis)]; }, set, to, seconds);
 }
 
 template <class Position>

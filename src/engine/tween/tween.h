@@ -22,7 +22,7 @@ class SceneObject;
 /// at the next tween pass, or after its delay. Of two that write the same value, the younger wins.
 namespace engine::tween {
 
-enum Axis { kX, kY, kZ };
+enum class Axis { X, Y, Z };
 
 // Time
 
@@ -61,7 +61,7 @@ Tween Value(Lifetime owner, T from, T to, float seconds, Setter onValue) {
 
 Tween Move(Lifetime owner, Ref<SceneObject> target, Vec3 to, float seconds);
 Tween LocalMove(Lifetime owner, Ref<SceneObject> target, Vec3 to, float seconds);
-/// Leaves the other axes to others: `tween::MoveAxis(this, sign, tween::kY, 4, 0.5f)`.
+/// Leaves the other axes to others: `tween::MoveAxis(this, sign, tween::Axis::Y, 4, 0.5f)`.
 Tween MoveAxis(Lifetime owner, Ref<SceneObject> target, Axis axis, float to, float seconds);
 Tween LocalMoveAxis(Lifetime owner, Ref<SceneObject> target, Axis axis, float to, float seconds);
 /// In straight lines from where it stands through the world points. The ease spans the whole path.
@@ -127,10 +127,11 @@ Tween AnchoredMoveAxis(Lifetime owner, Target&& target, Axis axis, float to, flo
   if (!ref) return {};
   const auto set = [ref, axis](float value) {
     Vec2 position = ref->AnchoredPosition();
-    position[axis] = value;
+    position[static_cast<int>(axis)] = value;
     ref->SetAnchoredPosition(position);
   };
-  return To(owner, ref->Object(), [ref, axis] { return ref->AnchoredPosition()[axis]; }, set, to, seconds);
+  return To(
+      owner, ref->Object(), [ref, axis] { return ref->AnchoredPosition()[static_cast<int>(axis)]; }, set, to, seconds);
 }
 
 }  // namespace engine::tween

@@ -147,7 +147,7 @@ TEST_F(TweenTest, MotionsPassThroughTheirMiddleToTheirEnd) {
   const Vec3 diagonal = Normalized(Vec3(1, 0, 1));
   const std::vector<Case> cases = {
       {"local", [&] { return tween::LocalMove(_owner, _object, {2, 0, 0}, 1); }, position, {1, 0, 10}, {2, 0, 10}},
-      {"axis", [&] { return tween::MoveAxis(_owner, _object, tween::kZ, 0, 1); }, position, {0, 0, 5}, {0, 0, 0}},
+      {"axis", [&] { return tween::MoveAxis(_owner, _object, tween::Axis::Z, 0, 1); }, position, {0, 0, 5}, {0, 0, 0}},
       {"jump", [&] { return tween::Jump(_owner, _object, {4, 0, 10}, 3, 1); }, position, {2, 3, 10}, {4, 0, 10}},
       {"path",
        [&] { return tween::Path(_owner, _object, {{0, 0, 10}, {1, 0, 10}, {1, 3, 10}}, 1); },
@@ -188,7 +188,7 @@ TEST_F(TweenTest, LooksAndNumbersTweenOnAnythingThatHasThem) {
   tween::Fade(_owner, &swatch, 0, 1);
   tween::Fill(_owner, Ref(swatch), 1, 1).SetEase(Curve<float>{{0, 0}, {0.25f, 0.7f}, {1, 1}});
   tween::AnchoredMove(_owner, swatch, {4, 4}, 1);
-  tween::AnchoredMoveAxis(_owner, swatch, tween::kY, 11, 1).SetSnapping();
+  tween::AnchoredMoveAxis(_owner, swatch, tween::Axis::Y, 11, 1).SetSnapping();
   tween::Value(_owner, 10, 21, 1, [&count](int value) { count = value; });
   RunFrames(30);
   tween::Kill(swatch);
