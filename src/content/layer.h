@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {}
+
+/// What an editor would hold: the scene, templates, models and screens.
+namespace content {
+using namespace engine;
+}
