@@ -7,7 +7,7 @@
 #include "engine/core/rect.h"
 #include "engine/render/distance_field.h"
 
-struct stbtt_fontinfo;
+struct stbtt_fontinfo;  // NOLINT(readability-identifier-naming): the library names it.
 
 namespace engine {
 
