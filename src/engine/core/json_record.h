@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/json.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ namespace engine {
 ///                                               JsonField{"UpgradeLevel", &UpgradeLevelData::upgradeLevel}};
 ///     };
 ///
-/// A member is a flag, a number, a string, an enumeration (stored as its number), a record, or a vector of these.
+/// A member is a flag, a number, a string, an enumeration (stored as its number), a colour, a record, or a vector of
+/// these.
 template <class Record, class T>
 struct JsonField {
   constexpr JsonField(std::string_view storedName, T Record::* storedMember) : name(storedName), member(storedMember) {}
@@ -34,6 +36,11 @@ struct JsonField {
 
 template <class T>
 concept JsonRecord = requires { T::kJsonFields; };
+
+/// A class that is stored in another form than it works in: `OnBeforeSerialize` gives that form, and
+/// `OnAfterDeserialize` takes it.
+template <class T>
+concept JsonFlattened = requires(T value) { value.OnAfterDeserialize(value.OnBeforeSerialize()); };
 
 template <class T>
 concept JsonList = std::same_as<T, std::vector<typename T::value_type>>;
@@ -48,6 +55,10 @@ Json ToJson(const T& value) {
       return Json::Object{Json::Member{std::string(fields.name), ToJson(value.*fields.member)}...};
     };
     return std::apply(write, T::kJsonFields);
+  } else if constexpr (JsonFlattened<T>) {
+    return ToJson(value.OnBeforeSerialize());
+  } else if constexpr (std::same_as<T, Color>) {
+    return Json::Object{{"r", value.r}, {"g", value.g}, {"b", value.b}, {"a", value.a}};
   } else if constexpr (JsonList<T>) {
     Json::Array items;
     for (const auto& item : value) items.push_back(ToJson(item));
@@ -76,6 +87,17 @@ std::optional<T> FromJson(const Json& json, OnMismatch onMismatch = OnMismatch::
     };
     if (!json.IsObject() || !std::apply(read, T::kJsonFields)) return std::nullopt;
     return record;
+  } else if constexpr (JsonFlattened<T>) {
+    T value;
+    auto stored = FromJson<decltype(value.OnBeforeSerialize())>(json, onMismatch);
+    if (!stored) return std::nullopt;
+    value.OnAfterDeserialize(std::move(*stored));
+    return value;
+  } else if constexpr (std::same_as<T, Color>) {
+    Color color;
+    const bool isRead = json.IsObject() && readPart(json["r"], color.r) && readPart(json["g"], color.g) &&
+                        readPart(json["b"], color.b) && readPart(json["a"], color.a);
+    return isRead ? std::optional(color) : std::nullopt;
   } else if constexpr (JsonList<T>) {
     if (!json.IsArray()) return std::nullopt;
     T list;

@@ -53,13 +53,6 @@ ScientificFloat::ScientificFloat(float prefix, int power) {
   *this = Normalize(std::copysign(1.0f, prefix), power + static_cast<int64_t>(exponent));
 }
 
-ScientificFloat& ScientificFloat::operator=(const ScientificFloat& other) {
-  if (this == &other) return *this;
-  _prefix = other._prefix;
-  _power = other._power;
-  return *this;
-}
-
 ScientificFloat ScientificFloat::FromReal(long double value) {
   return ParseScientificFloatString(fmt::format("{:.{}e}", value, kExactDecimals));
 }

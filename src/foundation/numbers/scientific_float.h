@@ -1,19 +1,19 @@
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "engine/core/event.h"
-#include "foundation/layer.h"
+#include "foundation/core/observable_model.h"
 
 namespace foundation {
 
 /// A number far beyond the range of a float: prefix × 10^power, with a prefix from 1 up to 10 in magnitude, or 0.
-/// Powers saturate. A copy takes the number and leaves the listeners behind.
-class ScientificFloat {
+/// Powers saturate.
+class ScientificFloat : public IObservableModel {
  public:
   ScientificFloat() = default;
   /// Normalises. Throws `std::invalid_argument` for a prefix below 1 in magnitude that is no power of ten.
@@ -26,9 +26,6 @@ class ScientificFloat {
   template <std::integral Int>
   ScientificFloat(Int value) : ScientificFloat(static_cast<long double>(value)) {}
 
-  ScientificFloat(const ScientificFloat& other) : _prefix(other._prefix), _power(other._power) {}
-  ScientificFloat& operator=(const ScientificFloat& other);
-
   static ScientificFloat Zero() { return {}; }
   static ScientificFloat MaxValue() { return {kLargestPrefix, std::numeric_limits<int>::max()}; }
   /// The smallest positive number, not a negative one.
@@ -36,13 +33,9 @@ class ScientificFloat {
 
   float Prefix() const { return _prefix; }
   int Power() const { return _power; }
-  /// Neither setter normalises.
+  /// These two raise `PropertyChanged` if they change the number. Neither normalises.
   void SetPrefix(float prefix);
   void SetPower(int power);
-
-  /// Raised when a setter changes the number.
-  Event<>& PropertyChanged() { return _propertyChanged; }
-  void RaisePropertyChanged() const { _propertyChanged.Invoke(); }
 
   /// "1.5E+3", "2E-5".
   std::string ToString() const;
@@ -72,7 +65,6 @@ class ScientificFloat {
   /// Takes a prefix of any size.
   static ScientificFloat Normalize(float prefix, int64_t power);
 
-  Event<> _propertyChanged;
   float _prefix = 0;
   int _power = 0;
 };
