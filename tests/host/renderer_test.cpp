@@ -80,10 +80,12 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndDoNotAddUp) {
   Add({-4, 6, 0}, _tile, kRed, Shadow::Outline);
   Add({-4, 6, 2}, _tile, kRed, Shadow::Outline);
   Add({-4, 6, -6}, _tile, kRed, Shadow::Blob);
+  Add({5, 0.04f, -5}, MeshBuilder().Disc({}, 2).Build(), kGreen, Shadow::Outline);
   for (const Vec3& shaded : {Vec3(2, 0, -1), Vec3(2, 0, 1), Vec3(-2, 0, -5.5f)}) {
     EXPECT_THAT(SeenAt(shaded), IsAbout(Light().shadow));
   }
   EXPECT_THAT(SeenAt({5, 0, 0}), IsAbout(kWhite));
+  EXPECT_THAT(SeenAt({5, 0, -5}), IsAbout(kGreen)) << "A flat thing shades itself.";
 }
 
 TEST_F(RendererTest, CutoutTrimsARowToItsBoxWhenRefreshed) {
@@ -134,6 +136,17 @@ TEST_F(RendererTest, WideWindowGetsDarkBarsBesideThePicture) {
   glReadPixels(0, 80, 200, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.pixels.data());
   for (const int x : {40, 159}) EXPECT_THAT(row.At(x, 0), IsAbout(kWhite));
   for (const int x : {39, 160}) EXPECT_LT(row.At(x, 0).g, 0.2f);
+}
+
+TEST(TimeBudgetTest, ForgivesStumblesButNotASlowStretch) {
+  using std::chrono::milliseconds;
+  gl::TimeBudget budget(milliseconds(10));
+  for (int frame = 0; frame < 600; ++frame) {
+    budget.Record(milliseconds(frame % 30 < 5 ? 200 : 8));
+    ASSERT_FALSE(budget.IsOverrun());
+  }
+  for (int frame = 0; frame < 30; ++frame) budget.Record(milliseconds(12));
+  EXPECT_TRUE(budget.IsOverrun());
 }
 
 }  // namespace

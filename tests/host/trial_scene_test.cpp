@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "host/offscreen_display.h"
+#include "host/trial/trial_hud.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
 
@@ -18,7 +19,7 @@ TEST_F(TrialSceneTest, DrawCallsDoNotGrowWithTheCrowd) {
   for (const int soldiersPerSide : {1, 300}) {
     Restart();
     trial::BuildBattlefield(soldiersPerSide);
-    RunFrames();
+    RunSeconds(0.1);
     calls.push_back(display.DrawCalls());
   }
   EXPECT_GT(calls[0], 0);
@@ -28,6 +29,7 @@ TEST_F(TrialSceneTest, DrawCallsDoNotGrowWithTheCrowd) {
 TEST_F(TrialSceneTest, IsDrawnFromAboveAndFromTheGroundWithoutAFault) {
   _host.screen.size = {720, 1280};
   trial::BuildBattlefield(30);
+  trial::BuildHud();
   RunSeconds(1);
   test_support::SavePicture("trial_battle");
 

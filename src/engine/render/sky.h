@@ -8,11 +8,11 @@ namespace engine {
 /// One sun, and the soft light that comes from above and bounces from below.
 struct Light {
   /// The way the sunlight travels; it must point down.
-  Vec3 direction{0.46f, -0.8f, 0.38f};
+  Vec3 direction{0.5f, -0.76f, 0.42f};
   /// An upward face in the default light shows about its own colour.
-  Color sun{0.43f, 0.37f, 0.25f};
-  Color fromAbove{0.68f, 0.71f, 0.79f};
-  Color fromBelow{0.58f, 0.54f, 0.58f};
+  Color sun{0.42f, 0.36f, 0.24f};
+  Color fromAbove{0.69f, 0.73f, 0.81f};
+  Color fromBelow{0.64f, 0.63f, 0.68f};
   /// Multiplies the ground where a shadow falls.
   Color shadow{0.68f, 0.74f, 0.84f};
 };

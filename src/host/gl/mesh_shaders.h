@@ -79,8 +79,10 @@ void main() { result = vec4(mix(faceColor.rgb, horizon, Haze()), faceColor.a); }
 
 inline constexpr std::string_view kShadowVertexSource = R"(
 uniform float shadowHeight;
+flat out float liesOnGround;
 void main() {
   vec3 place = Place(Bone());
+  liesOnGround = float(normal.y > 0.99 && place.y < shadowHeight);
   place -= sunlight * (max(place.y, 0.0) / sunlight.y);
   gl_Position = viewProjection * vec4(place.x, shadowHeight, place.z, 1.0);
 }
@@ -88,7 +90,12 @@ void main() {
 
 inline constexpr std::string_view kShadowFragmentSource = R"(
 uniform vec3 shadow;
-void main() { result = vec4(mix(shadow, vec3(1.0), Haze()), 1.0); }
+flat in float liesOnGround;
+void main() {
+  // Such a face would shade itself.
+  if (liesOnGround > 0.0) discard;
+  result = vec4(mix(shadow, vec3(1.0), Haze()), 1.0);
+}
 )";
 
 }  // namespace host::gl

@@ -8,13 +8,10 @@ namespace host::gl {
 namespace {
 
 constexpr Color kBarColor = Color::Hex(0x141A2B);
-
-int SamplesFor(Renderer::Edges edges) {
-  // Every OpenGL ES 3.0 driver has these.
-  constexpr int kSamples = 4;
-  const bool isSmooth = edges == Renderer::Edges::Affordable ? !IsSoftwareDriver() : edges == Renderer::Edges::Smooth;
-  return isSmooth ? kSamples : 0;
-}
+/// Every OpenGL ES 3.0 driver has these.
+constexpr int kSamples = 4;
+/// Leaves the game and the screens room in a frame at 60 a second.
+constexpr std::chrono::milliseconds kWorldBudget(11);
 
 void Clear(Color color, GLbitfield alsoClear = 0) {
   glDisable(GL_SCISSOR_TEST);
@@ -25,7 +22,10 @@ void Clear(Color color, GLbitfield alsoClear = 0) {
 
 }  // namespace
 
-Renderer::Renderer(Edges edges) : _samples(SamplesFor(edges)) { TuneForDriver(); }
+Renderer::Renderer(Edges edges) : _samples(edges == Edges::Hard ? 0 : kSamples) {
+  TuneForDriver();
+  if (edges == Edges::Affordable && IsSoftwareDriver()) _budget.emplace(kWorldBudget);
+}
 
 void Renderer::Draw(const DrawList& list, const Destination& destination) {
   const std::optional<View>& view = list.CameraView();
@@ -42,6 +42,7 @@ void Renderer::Draw(const DrawList& list, const Destination& destination) {
 }
 
 void Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
+  const auto start = std::chrono::steady_clock::now();
   const PixelSize size = destination.renderResolution;
   const RenderTarget& world = Fit(_world, {.size = size, .samples = _samples, .hasDepthAndStencil = true});
   world.Bind();
@@ -57,6 +58,17 @@ void Renderer::DrawWorld(const DrawList& list, const View& view, const Destinati
   const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : world;
   if (_samples > 0) world.CopyTo(finished.Framebuffer(), {.size = size});
   finished.CopyTo(destination.framebuffer, destination.area);
+  KeepBudget(start);
+}
+
+void Renderer::KeepBudget(std::chrono::steady_clock::time_point start) {
+  if (!_budget) return;
+  glFinish();
+  _budget->Record(std::chrono::steady_clock::now() - start);
+  if (!_budget->IsOverrun()) return;
+  _samples = 0;
+  _resolved.reset();
+  _budget.reset();
 }
 
 }  // namespace host::gl

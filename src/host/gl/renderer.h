@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "host/gl/quad_pass.h"
 #include "host/gl/render_target.h"
 #include "host/gl/sky_pass.h"
+#include "host/gl/time_budget.h"
 #include "host/window_layout.h"
 
 namespace host::gl {
@@ -17,7 +19,7 @@ namespace host::gl {
 class Renderer {
  public:
   enum class Edges {
-    /// Anti-aliased where the driver can afford it.
+    /// Anti-aliased, until a driver that draws on the CPU proves too slow for it.
     Affordable,
     Smooth,
     Hard,
@@ -45,8 +47,11 @@ class Renderer {
 
  private:
   void DrawWorld(const DrawList& list, const View& view, const Destination& destination);
+  void KeepBudget(std::chrono::steady_clock::time_point start);
 
   int _samples;
+  /// For the world, while its anti-aliasing is on trial.
+  std::optional<TimeBudget> _budget;
   MeshPass _meshes;
   SkyPass _sky;
   QuadPass _quads;

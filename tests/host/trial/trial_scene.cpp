@@ -3,7 +3,9 @@
 #include "engine/animation/mesh_animator.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "host/trial/trial_models.h"
 
@@ -51,6 +53,31 @@ void AddSide(const Models& models, const Transform& place, Color color, int sold
   AddSoldiers(side, models, materials, soldiers);
 }
 
+void AddClash(Vec3 position) {
+  SceneObject& clash = Scene::Create("Clash", position);
+  clash.Add<ParticleSystem>({
+      .mesh = MeshBuilder().Rock({}, Vec3(0.5f)).Build(),
+      .size = {0.8f, 1.8f},
+      .sizeOverLife = {{0, 0.3f}, {0.3f, 1}, {1, 0}},
+      .loops = true,
+      .perSecond = 25,
+      .shape = ParticleEffect::Shape::Box,
+      .extent = {5, 0, 0.3f},
+      .speed = {2, 4},
+  });
+  clash.AddChild("Sparks").Add<ParticleSystem>({
+      .mesh = MeshBuilder().Box({}, {0.15f, 0.15f, 0.8f}).Build(),
+      .shading = Shading::Unlit,
+      .facing = ParticleEffect::Facing::Flight,
+      .colors = {Color::Hex(0xFFE14D), Color::Hex(0xFF9A2E)},
+      .loops = true,
+      .perSecond = 40,
+      .spread = 50,
+      .speed = {7, 12},
+      .gravity = 15,
+  });
+}
+
 void AddScenery() {
   Scene::Create("Ground").Add<MeshRenderer>({MakeGround()});
   Scene::Create("Gold", {-9, 0, 16}).Add<MeshRenderer>({.mesh = MakeGoldPile(), .shadow = Shadow::Outline});
@@ -69,12 +96,13 @@ void AddScenery() {
 
 void BuildBattlefield(int soldiersPerSide) {
   SceneObject& camera = Scene::Create("Camera");
-  camera.SetLocal({{-6, 38, -24}, FromEuler({52, 12, 0})});
+  camera.SetLocal({{-7, 38, -25}, FromEuler({52, 15, 0})});
   camera.Add<Camera>();
 
   const Models models;
   AddSide(models, {}, Color::Hex(0x2F8CFF), soldiersPerSide);
   AddSide(models, {{5, 0, 20}, AngleAxis(180, kUp)}, Color::Hex(0xFF4B4B), soldiersPerSide);
+  AddClash({2.5f, 2.5f, 10});
   AddScenery();
 }
 
