@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 
 namespace foundation {
 
 /// The edges may come in either order.
-constexpr float Clamp(float value, float edge1, float edge2) {
+template <class Number>
+constexpr Number Clamp(Number value, std::type_identity_t<Number> edge1, std::type_identity_t<Number> edge2) {
   return std::clamp(value, std::min(edge1, edge2), std::max(edge1, edge2));
 }
 
