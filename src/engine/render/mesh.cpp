@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -47,7 +49,7 @@ Vec3 TransformPoint(const MatrixRows& rows, Vec3 point) {
 
 uint32_t Pack(Color color) {
   const auto byte = [](float channel) {
-    return channel > 0 ? static_cast<uint32_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0U;
+    return channel > 0 ? static_cast<uint32_t>(std::lrint(std::min(channel, 1.0f) * 255)) : 0U;
   };
   return byte(color.r) | byte(color.g) << 8U | byte(color.b) << 16U | byte(color.a) << 24U;
 }
