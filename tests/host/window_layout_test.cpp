@@ -5,6 +5,8 @@
 namespace host {
 namespace {
 
+GameArea GameAreaOf(PixelSize window) { return WindowLayout{window}.Area(); }
+
 TEST(WindowLayout, OnlyAWindowBeyondTheShapesOfAPhoneGetsBars) {
   EXPECT_EQ(GameAreaOf({540, 960}), (GameArea{0, 0, {540, 960}}));
   EXPECT_EQ(GameAreaOf({600, 800}), (GameArea{0, 0, {600, 800}}));

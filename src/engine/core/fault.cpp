@@ -9,6 +9,17 @@ namespace engine {
 namespace {
 
 constinit int faultCount = 0;
+constinit int fatalFaultCount = 0;
+
+bool IsCurrentExceptionFatal() {
+  try {
+    throw;
+  } catch (const FatalError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 std::string DescribeCurrentException() {
   try {
@@ -24,9 +35,12 @@ std::string DescribeCurrentException() {
 
 void ReportFault(std::string_view where) {
   ++faultCount;
+  if (IsCurrentExceptionFatal()) ++fatalFaultCount;
   Log::Write(LogLevel::Fault, fmt::format("Fault in {}: {}", where, DescribeCurrentException()));
 }
 
 int FaultCount() { return faultCount; }
+
+int FatalFaultCount() { return fatalFaultCount; }
 
 }  // namespace engine

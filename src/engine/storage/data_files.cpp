@@ -33,8 +33,7 @@ AssetError Unreadable(std::string_view path, const std::error_code& error) {
 }  // namespace
 
 AssetError::AssetError(std::string_view file, std::string_view problem)
-    : std::runtime_error(
-          OnOneLine(fmt::format("{}: {}. Mend or restore the file, then run scripts/build.", file, problem))) {}
+    : FatalError(OnOneLine(fmt::format("{}: {}. Mend or restore the file, then run scripts/build.", file, problem))) {}
 
 std::string DataFiles::Read(std::string_view path) {
   const fs::path location = Locate(path);

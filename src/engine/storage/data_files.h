@@ -1,15 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fault.h"
+
 namespace engine {
 
 /// One of the game's own files is missing or wrong. The message is one line for the person who started the game.
-class AssetError : public std::runtime_error {
+class AssetError : public FatalError {
  public:
   /// `problem` is a sentence without its full stop: `AssetError("assets/levels/3.json", "\"sides\" is missing")`.
   AssetError(std::string_view file, std::string_view problem);

@@ -12,6 +12,7 @@
 extern "C" int dlclose(void* /*library*/) { return 0; }
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // NOLINTEND(readability-identifier-naming, bugprone-reserved-identifier)
 #endif

@@ -1,0 +1,26 @@
+#include "content/game.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/scene/scene.h"
+
+namespace content {
+namespace {
+
+/// A broken file is better reported at the start than when a screen first needs it.
+void LoadResources() { Font::Default(); }
+
+void BuildMainScene(const Settings& /*settings*/) { Scene::Create("Main Camera", {0, 10, 0}).Add<Camera>(); }
+
+}  // namespace
+
+ApplicationFacts GameFacts() { return {.identifier = "org.duncrest.game", .version = "1.1"}; }
+
+Game MakeGame(const Settings& settings) {
+  return {
+      .onLoad = LoadResources,
+      .scenes = {[settings] { BuildMainScene(settings); }},
+  };
+}
+
+}  // namespace content
