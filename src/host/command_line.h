@@ -12,7 +12,7 @@
 #include "engine/render/screen.h"
 #include "host/layer.h"
 
-namespace CLI {
+namespace CLI {  // NOLINT(readability-identifier-naming): the library names it.
 class App;
 }
 

@@ -19,7 +19,9 @@ bool Edit(bool& value) { return ImGui::Checkbox("##value", &value); }
 void DrawLabel(const std::string& label) {
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(label.c_str());
-  ImGui::SameLine(ImGui::GetWindowContentRegionMax().x * 0.52f);
+  // In a narrow window, the value goes below a long label.
+  const float valueColumn = ImGui::GetWindowContentRegionMax().x / 2;
+  if (ImGui::GetItemRectMax().x < valueColumn) ImGui::SameLine(valueColumn);
 }
 
 void DrawRow(const std::string& label, const DebugText& control) {

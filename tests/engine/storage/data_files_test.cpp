@@ -32,5 +32,14 @@ TEST_F(DataFilesTest, WhatCannotBeReadIsNamedWithARemedy) {
   EXPECT_FALSE(DataFiles::Exists("../CMakeCache.txt"));
 }
 
+TEST_F(DataFilesTest, ABrokenFileIsFatalEvenWhereOtherFaultsAreSurvived) {
+  const int before = FatalFaultCount();
+  Guarded("a hook", [] { throw std::runtime_error("A slip"); });
+  EXPECT_EQ(FatalFaultCount(), before);
+  Guarded("a hook", [] { DataFiles::Read("assets/none.json"); });
+  EXPECT_EQ(FatalFaultCount(), before + 1);
+  EXPECT_EQ(TakeFaults(), 2);
+}
+
 }  // namespace
 }  // namespace engine
