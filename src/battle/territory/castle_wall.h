@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "battle/territory/wall_behaviour.h"
+#include "engine/core/callback.h"
+#include "engine/scene/scene_object.h"
+#include "game_data/value_sets.h"
+
+namespace battle {
+
+class IndicatorBehaviour;
+class PusherBehaviour;
+class UnitBehaviour;
+
+/// One side of a castle, with the places at which units stand to push it along the side's right axis.
+/// It holds units of one kind at a time.
+class CastleWall final : public WallBehaviour {
+ public:
+  /// A place for one unit, which is its child while it stands there and pushes along its forward axis.
+  class PushPoint final : public Owner {
+   public:
+    struct Fields {
+      Ref<SceneObject> point;
+      game_data::UnitTypes type = game_data::UnitTypes::Pusher;
+    };
+
+    explicit PushPoint(Fields fields) : _fields(fields) {}
+
+    game_data::UnitTypes Type() const { return _fields.type; }
+    Ref<PusherBehaviour> Pusher() const { return _pusher; }
+    bool IsEmpty() const { return !_pusher; }
+
+    /// Has the unit walk here and push. Does nothing if the place is taken.
+    void Add(PusherBehaviour& pusher, Action onAdded = {});
+    /// A unit that is still on its way will not push when it arrives.
+    void CancelArrival() { _arrival.Renew(); }
+    void Empty();
+
+   private:
+    Fields _fields;
+    Ref<PusherBehaviour> _pusher;
+    Ref<SceneObject> _initialParent;
+    Scope _arrival;
+  };
+
+  struct Fields {
+    battle::CardinalDirection cardinalDirection = CardinalDirection::None;
+    /// In the order in which they are filled.
+    std::vector<PushPoint::Fields> pusherPoints;
+    Ref<SceneObject> enterPoint;
+  };
+
+  explicit CastleWall(const Fields& fields);
+
+  void Initialize() override;
+  void Dispose() override { _pushers.clear(); }
+
+  /// Parks the unit until it is picked up or dies, if it lives and there is a place for it.
+  bool TryAddPusher(PusherBehaviour& pusher);
+  /// Its power no longer counts, but it keeps its place.
+  void RemovePusher(PusherBehaviour& pusher);
+  /// Also stops them.
+  void RemovePushers();
+  /// The place that a unit of that kind would get; empty if there is none.
+  Ref<PushPoint> TryGetNextPushPoint(game_data::UnitTypes type);
+
+  std::span<const Ref<PusherBehaviour>> Pushers() const { return _pushers; }
+  float PusherPower() const;
+  Vec3 PushDirection() const { return Object().Right(); }
+  int PusherPointCount() const { return CountPoints(game_data::UnitTypes::Pusher); }
+  int GiantPointCount() const { return CountPoints(game_data::UnitTypes::Giant); }
+  int ActivePusherCount() const { return static_cast<int>(_pushers.size()); }
+  Ref<SceneObject> EnterPoint() const { return _enterPoint; }
+
+  void ToggleIndicator(bool shown);
+
+ private:
+  int CountPoints(game_data::UnitTypes type) const;
+  Ref<PushPoint> PointOf(const UnitBehaviour& unit);
+  void OnPusherLeft(UnitBehaviour& unit);
+
+  std::deque<PushPoint> _pusherPoints;
+  Ref<SceneObject> _enterPoint;
+  std::vector<Ref<PusherBehaviour>> _pushers;
+  std::vector<Ref<IndicatorBehaviour>> _indicators;
+};
+
+}  // namespace battle

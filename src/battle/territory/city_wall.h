@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "battle/territory/pushable.h"
+#include "battle/territory/wall_behaviour.h"
+#include "battle/territory/wall_section.h"
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+
+namespace engine {
+class BoxCollider;
+class CutoutController;
+}  // namespace engine
+
+namespace battle {
+
+class UnitBehaviour;
+
+/// One of the four walls around a side's territory. Its pushers move it outward, or a fight moves it either way; it
+/// takes its two corners along, and grows or shrinks by whole sections when the walls beside it move them.
+///
+/// Its forward axis points into the territory. Its object carries two box colliders, a solid one and a trigger.
+class CityWall final : public WallBehaviour, public IPushable {
+ public:
+  enum class WallDirection { Horizontal = 0, Vertical = 1 };
+
+  struct Fields {
+    battle::CardinalDirection cardinalDirection = CardinalDirection::None;
+    /// Spans the gap between the corners; the cut-out trims the middle sections to it.
+    Ref<SceneObject> visualBox;
+    Ref<CutoutController> cutoutController;
+    /// Holds at least one middle section. Its x axis is the section line.
+    Ref<SceneObject> sectionParent;
+    /// The start lies lower on the section line. Each is a child of one of the two walls that it joins.
+    Ref<WallSection> startCorner;
+    Ref<WallSection> endCorner;
+  };
+
+  explicit CityWall(Fields fields);
+
+  void Initialize() override;
+  void Dispose() override;
+  /// Lets it fall apart. It can still be measured, but nothing touches it any more.
+  void Destroy();
+  bool IsDestroyed() const { return _isDestroyed; }
+
+  // Motion
+
+  /// Turns its pushers' power into its speed, unless a fight sets that.
+  Routine TurnRoutine();
+  /// World units a second along `PushDirection`.
+  float Motion() const { return _motion; }
+  /// Takes power for each unit of length: it is limited to `GameConfig::MaxWallSpeed`, and a tenth of it is the speed.
+  void SetMotion(float push);
+  bool IsMoving() const;
+  bool CanMove() const { return _canMove; }
+  void SetCanMove(bool canMove) { _canMove = canMove; }
+  /// Moves it outward at once.
+  void SetSize(float delta);
+  bool IsInMap() const;
+  /// Whether it has stopped for good at the map's edge.
+  bool IsMaxPos() const { return _isMaxPos; }
+
+  // Pushers
+
+  SceneObject& PushedObject() const override { return Object(); }
+  std::span<const Ref<PusherBehaviour>> Pushers() const override { return _pushers; }
+  bool AddPusher(PusherBehaviour& pusher, Vec3 addPosition) override;
+  void RemovePusher(PusherBehaviour& pusher) override;
+  /// Also stops them.
+  void RemovePushers();
+  /// Counts a pusher's power without setting it to work or watching it.
+  void IncreasePusherPower(PusherBehaviour& pusher);
+  float PusherPower() const;
+
+  // Fights
+
+  /// Raised with this wall and an enemy wall that it has met head on: once for each, until its fight ends.
+  Event<CityWall&, CityWall&>& WallHit() { return _wallHit; }
+  Event<CityWall&>& CombatEnded() { return _combatEnded; }
+  bool InCombat() const { return _inCombat; }
+  void OnCombatStart() { _inCombat = true; }
+  void OnCombatEnd();
+  float Weight() const { return Length(); }
+
+  // Geometry
+
+  WallSection& StartSection() const { return *_corners.front(); }
+  WallSection& EndSection() const { return *_corners.back(); }
+  std::span<const Ref<WallSection>, 2> Corners() const { return _corners; }
+  /// From the start corner on.
+  std::span<const Ref<WallSection>> MidSections() const { return _midSections; }
+  std::span<const Ref<BoxCollider>> Colliders() const { return _colliders; }
+  float Length() const;
+  Vec3 Center() const;
+  /// A vertical wall runs along z.
+  WallDirection Direction() const;
+  /// Outward.
+  Vec3 PushDirection() const { return -Object().Forward(); }
+  /// The inward unit vector.
+  Vec3 GetUnitDropOffset() const { return -V3(CardinalDirection()); }
+  /// The middle of the stretch that faces the other wall; without one, the corner nearest to that wall's.
+  Vec3 GetCenterPoint(const CityWall& otherWall) const;
+  /// The object of the nearest middle section. Empty once the wall is destroyed.
+  Ref<SceneObject> GetNearestSection(Vec3 position) const;
+
+  // Display
+
+  void ChangeColor(Color color);
+  /// Drop markers along it, and the highlight.
+  void ToggleIndicator(bool shown);
+  /// Lets its stone pulse in the side's colour.
+  void ToggleHighLight(bool shown);
+  void ToggleDust(bool shown);
+  /// Along the stretch that faces the other wall.
+  void PlayHitParticle(const CityWall& enemyWall);
+
+ private:
+  enum class SectionPosition { Start = 0, End = 1 };
+
+  /// A stretch of the section line, without its ends.
+  struct Stretch {
+    bool Holds(const WallSection& section) const;
+
+    float from = 0;
+    float to = 0;
+  };
+
+  void OnUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnPusherLeft(UnitBehaviour& unit);
+  bool IsOpponentOf(const CityWall& other) const;
+
+  void InitializeSections();
+  void UpdateStructure();
+  void AddSection(SectionPosition position);
+  void RemoveSection(SectionPosition position);
+  void FitToCorners();
+  float OnSectionLine(const WallSection& section) const;
+  Stretch BetweenCorners() const;
+  Stretch OverlapWith(const CityWall& other) const;
+
+  Ref<SceneObject> _visualBox;
+  Ref<CutoutController> _cutoutController;
+  Ref<SceneObject> _sectionParent;
+  std::array<Ref<WallSection>, 2> _corners;
+  std::vector<Ref<WallSection>> _midSections;
+  /// Shared by all middle sections, so that one tween recolours the whole wall.
+  MaterialSet _midSectionMaterials;
+  std::vector<Ref<BoxCollider>> _colliders;
+  /// Its own object, and the corners that are not below it.
+  std::vector<Ref<SceneObject>> _movingTransforms;
+
+  std::vector<Ref<PusherBehaviour>> _pushers;
+  std::vector<Ref<CityWall>> _collidedWalls;
+  Event<CityWall&, CityWall&> _wallHit;
+  Event<CityWall&> _combatEnded;
+
+  Color _color = kWhite;
+  float _motion = 0;
+  bool _isInitialized = false;
+  bool _isDestroyed = false;
+  bool _canMove = false;
+  bool _isMaxPos = false;
+  bool _inCombat = false;
+  bool _isIndicatorPlaying = false;
+};
+
+}  // namespace battle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "battle/territory/environment_controller.h"
+#include "content/layer.h"
+#include "engine/render/sky.h"
+#include "engine/scene/scene_object.h"
+
+namespace content {
+
+/// The ground with its collider, and the landscape around a map of that size.
+void BuildEnvironment(SceneObject& level, battle::EnvironmentTypes type, Vec3 mapSize);
+Sky SkyOf(battle::EnvironmentTypes type);
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/layer.h"
+#include "engine/scene/scene_object.h"
+
+namespace content {
+
+/// How far from its castle a ring's walls start.
+inline constexpr float kRingHalfExtent = 9;
+
+/// The pooled sections and their effects.
+void AddWallTemplates();
+/// The holder through which walls find those templates.
+void BuildWallResources(SceneObject& parent);
+/// The four walls and their corner towers, around the side's origin.
+void BuildRing(SceneObject& side);
+
+}  // namespace content
