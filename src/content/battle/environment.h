@@ -1,9 +1,12 @@
 #pragma once
 
-#include "battle/territory/environment_controller.h"
 #include "content/layer.h"
 #include "engine/render/sky.h"
 #include "engine/scene/scene_object.h"
+
+namespace battle {
+enum class EnvironmentTypes;
+}
 
 namespace content {
 

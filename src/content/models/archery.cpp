@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 /// The upper end of the bow; the lower one mirrors it.
-constexpr Vec3 kBowTip{0, 0.78f, -0.3f};
+constexpr Vec3 kBowTip{0, 0.86f, -0.3f};
 constexpr Vec3 kSlackString{0, 0, kBowTip.z};
 constexpr float kArrowLength = 1.4f;
 
@@ -82,10 +82,10 @@ class BowString final : public Component {
 }  // namespace
 
 void AddBow(MeshBuilder& mesh) {
-  constexpr Vec3 kBend{0, 0.42f, -0.02f};
+  constexpr Vec3 kBend{0, 0.48f, 0};
   for (const float roll : {0.0f, 180.0f}) {
     mesh.At(Placed({}, {0, 0, roll}), [&] {
-      mesh.Paint(paint::kWood).Rod({0, 0, 0.04f}, kBend, 0.11f, 0.1f, 3).Rod(kBend, kBowTip, 0.1f, 0.05f, 3);
+      mesh.Paint(paint::kWood).Rod({0, 0, 0.04f}, kBend, 0.13f, 0.12f, 3).Rod(kBend, kBowTip, 0.12f, 0.06f, 3);
     });
   }
 }

@@ -141,9 +141,9 @@ Asset<Mesh> YardMesh() {
   MeshBuilder mesh;
   AddFloor(mesh, kEarth, kSand);
   AddYardFence(mesh);
-  mesh.At(Placed({-0.7f, 0, 1.6f}, {0, -22, 0}), [&] { AddWeaponRack(mesh); });
-  mesh.At(Placed({0.95f, 0.95f, 1.5f}, {-55, 25, 0}), [&] { AddTarget(mesh, 0.7f); });
-  mesh.Paint(kStraw).At(Placed({1, 0.35f, 1.7f}, {0, 25, 0}), [&] { mesh.Box({}, {1.1f, 0.7f, 0.6f}, 0.1f); });
+  mesh.At(Placed({-0.95f, 0, 1.5f}, {0, -32, 0}), [&] { AddWeaponRack(mesh); });
+  mesh.At(Placed({0.55f, 0.95f, 1.65f}, {-55, 15, 0}), [&] { AddTarget(mesh, 0.7f); });
+  mesh.Paint(kStraw).At(Placed({0.6f, 0.35f, 1.85f}, {0, 15, 0}), [&] { mesh.Box({}, {1.1f, 0.7f, 0.6f}, 0.1f); });
   return mesh.Build();
 }
 
@@ -162,7 +162,7 @@ Asset<Mesh> PuppetMesh() {
 Asset<Mesh> PoleMesh() {
   MeshBuilder mesh;
   mesh.Paint(kIron).Taper({}, 0.34f, 0.22f, 0.26f, 6).Paint(kDarkWood).Cylinder({}, 0.1f, kPoleHeight - 0.3f, 6);
-  mesh.At(Placed({0, 1.55f, 0}, {0, 160, 0}),
+  mesh.At(Placed({0, 1.2f, 0}, {0, 184, 0}),
           [&] { mesh.Paint(kSnow).Prism({}, {{0, 0}, {1.15f, 0}, {0.85f, 0.4f}, {1.15f, 0.8f}, {0, 0.8f}}, 0.08f); });
   return mesh.Build();
 }
@@ -198,7 +198,7 @@ QuarryModel DressQuarry(SceneObject& area) {
   MeshRenderer& cart = AddPart(content, "Cart", Shared<CartMesh>(), kCartStart, Shadow::Outline);
   MeshRenderer& stones = AddPart(cart.Object(), "Stones", Shared<CartLoadMesh>());
   const MeshAnimator& miner =
-      AddWorkman(content, Shared<MinerMesh>(), Placed({-1.2f, kFloor, -0.85f}, {0, -10, 0}, 0.8f));
+      AddWorkman(content, Shared<MinerMesh>(), Placed({-1.45f, kFloor, -1.1f}, {0, 14, 0}, 0.8f));
   return {
       .content = content,
       .cart = cart.Object(),
@@ -214,8 +214,9 @@ QuarryModel DressQuarry(SceneObject& area) {
 TrainingYardModel DressTrainingYard(SceneObject& area) {
   SceneObject& content = AddPart(area, "TrainingYard", Shared<YardMesh>(), {}, Shadow::Outline).Object();
   SceneObject& stand = content.AddChild("PuppetStand");
-  stand.SetLocal(Placed({0.7f, kFloor, -0.1f}, {0, -125, 0}));
-  MeshAnimator& trainer = AddWorkman(content, Shared<TrainerMesh>(), Placed({-0.8f, kFloor, -0.95f}, {0, 60, 0}, 0.9f));
+  stand.SetLocal(Placed({0.85f, kFloor, -0.6f}, {0, -125, 0}));
+  MeshAnimator& trainer =
+      AddWorkman(content, Shared<TrainerMesh>(), Placed({-0.75f, kFloor, -0.95f}, {0, 75, 0}, 0.9f));
   return {
       .content = content,
       .puppet = AddPart(stand, "Puppet", Shared<PuppetMesh>(), {}, Shadow::Outline).Object(),
@@ -227,7 +228,7 @@ TrainingYardModel DressTrainingYard(SceneObject& area) {
 
 SignModel DressSign(SceneObject& area, Emblem emblem) {
   SceneObject& content = AddPart(area, "Sign", Shared<PoleMesh>(), {-2.05f, 0, 1.45f}, Shadow::Outline).Object();
-  SceneObject& board = AddPart(content, "Board", SharedBoard(emblem), kUp * kPoleHeight).Object();
+  SceneObject& board = AddPart(content, "Board", SharedBoard(emblem), kUp * kPoleHeight, Shadow::Outline).Object();
   board.SetLocalRotation(FromEuler({-50, 180, 0}));
   return {.content = content, .board = board};
 }

@@ -10,7 +10,7 @@
 
 namespace content {
 
-/// All three fit a circle of this radius on y = 0, and are no more than 2.5 high.
+/// All three fit a circle of this radius on y = 0, and are less than 3 high.
 inline constexpr float kAreaRadius = 2.5f;
 
 /// Returns the child.

@@ -22,11 +22,11 @@ void AddCoin(MeshBuilder& mesh) {
 }
 
 void AddFlatDiamond(MeshBuilder& mesh) {
-  mesh.At({.position = {0, -0.46f, 0.04f}, .scale = {0.6f, 0.62f, 0.2f}}, [&] { AddGem(mesh, kIce); });
+  mesh.At({.position = {0, -0.46f, 0.05f}, .scale = {0.6f, 0.62f, 0.12f}}, [&] { AddGem(mesh, kIce); });
 }
 
 void AddFlatHelmet(MeshBuilder& mesh) {
-  mesh.At({.position = {0, 0, 0.04f}, .scale = {1, 1, 0.3f}}, [&] {
+  mesh.At({.position = {0, 0, 0.05f}, .scale = {1, 1, 0.22f}}, [&] {
     mesh.Paint(kSkin).Lathe({}, {{0, -0.52f}, {0.24f, -0.5f}, {0.38f, -0.34f}, {0.38f, 0}});
     mesh.Paint(kSteel).Dome({0, -0.02f, 0}, 0.42f, 0.42f).Cone({0, 0.34f, 0}, 0.1f, 0.24f, 4);
     mesh.Paint(kIron).Cylinder({0, -0.08f, 0}, 0.54f, 0.12f);
@@ -69,7 +69,7 @@ void AddEmblem(MeshBuilder& mesh, Emblem emblem) {
 
 void AddCoinHeap(MeshBuilder& mesh, float radius) {
   constexpr float kCoinRadius = 0.27f;
-  constexpr float kCoinsPerArea = 13;
+  constexpr float kCoinsPerArea = 17;
   constexpr float kGoldenAngle = 137.5f;
   constexpr float kSteepness = 0.68f;
   mesh.Paint(kBronze).Cone({}, radius, radius * kSteepness, 10);
@@ -88,7 +88,7 @@ void AddCoinHeap(MeshBuilder& mesh, float radius) {
 
 void AddGem(MeshBuilder& mesh, Color color) {
   mesh.Paint(color).Lathe({}, {{0, 0}, {1, 1}}, 6);
-  mesh.Paint(Lerp(color, kWhite, 0.45f)).Lathe({}, {{1, 1}, {0.6f, 1.45f}, {0, 1.45f}}, 6);
+  mesh.Paint(Lerp(color, kWhite, 0.28f)).Lathe({}, {{1, 1}, {0.6f, 1.45f}, {0, 1.45f}}, 6);
 }
 
 }  // namespace content

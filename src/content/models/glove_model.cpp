@@ -1,6 +1,7 @@
 #include "content/models/glove_model.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "content/models/paints.h"
@@ -48,7 +49,9 @@ FingerBones AddFinger(MeshBuilder& mesh, Rig& rig, const Finger& finger) {
 void AddPalmAndCuff(MeshBuilder& mesh) {
   mesh.Paint(paint::kSnow).Ellipsoid(kPalm, {1, 0.52f, 1}, 10);
   for (const float x : {-0.36f, 0.0f, 0.36f}) {
-    mesh.Paint(paint::kRock).Rod(kPalm + Vec3(x * 0.8f, 0.46f, -0.25f), kPalm + Vec3(x, 0.42f, 0.4f), 0.05f, 0.06f, 4);
+    mesh.Paint(paint::kRock)
+        .Rod(kPalm + Vec3(x * 0.8f, 0.52f - std::abs(x) / 8, -0.2f), kPalm + Vec3(x, 0.49f - std::abs(x) / 8, 0.35f),
+             0.05f, 0.06f, 4);
   }
   mesh.At({kPalm + Vec3(0, 0.1f, -0.7f), FromEuler({-68, 0, 0}), {1, 1, 0.75f}}, [&] {
     mesh.Slot(kSideSlot).Lathe({}, {{0, 0}, {0.78f, 0}, {0.74f, 0.25f}, {1, 0.95f}, {0.95f, 1.12f}, {0.78f, 1.12f}},

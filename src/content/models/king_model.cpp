@@ -61,7 +61,7 @@ AnimatorState IdleState() {
   };
 }
 
-/// He rears back, then leaps and points his weapon ahead.
+/// He rears back, then leaps and brandishes his weapon.
 AnimatorState ChargeState() {
   constexpr float kLength = 1.1f;
   const auto lunge = [](Vec3 back, Vec3 ahead) -> Curve<Vec3> {
@@ -76,8 +76,8 @@ AnimatorState ChargeState() {
                  {.part = "Head", .turn = lunge({-10, -14, 0}, {-24, 20, 0})},
                  {.part = "Cape", .turn = lunge({-6, 0, 0}, {38, 0, 0})},
                  {.part = "RightArm",
-                  .offset = lunge({0.1f, 0.3f, 0}, {0, 0.45f, 0.4f}),
-                  .turn = lunge({-70, 0, 0}, {42, 10, 0})},
+                  .offset = lunge({}, {0.2f, 0.42f, 0.1f}),
+                  .turn = lunge({35, 0, 0}, {-28, 25, 0})},
                  {.part = "LeftArm", .turn = lunge({-40, 0, 0}, {50, 0, -35})}},
   };
 }
@@ -123,9 +123,11 @@ KingModel DressKing(SceneObject& king) {
     outfit.SetActive(parts.outfits.empty());
     parts.outfits.emplace_back(outfit);
   }
+  // A bundle that lands after the battle is won must not end the celebration.
   parts.animator = model.Add<Animator>({
       .states = {IdleState(), ChargeState(), VictoryState()},
-      .transitions = {{"Victory", "Victory"}, {"Charge", "Charge"}, {"Idle", "Idle"}},
+      .transitions =
+          {{"Victory", "Victory"}, {"Charge", "Charge", "Idle"}, {"Charge", "Charge", "Charge"}, {"Idle", "Idle"}},
   });
   return parts;
 }

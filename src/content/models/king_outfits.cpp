@@ -64,6 +64,7 @@ void PharaohHead(MeshBuilder& mesh) {
 void PadishahHead(MeshBuilder& mesh) {
   AddFace(mesh, kSkin);
   AddMoustache(mesh, kSlate, 0.46f);
+  AddNeckGuard(mesh, 0.5f);
   mesh.Paint(kSnow).Ellipsoid({0, kBrow + 0.42f, -0.06f}, {0.86f, 0.52f, 0.8f}, 10);
   mesh.Mirrored([&] {
     mesh.At(Placed({0, kBrow + 0.36f, -0.06f}, {0, 0, 20}), [&] { mesh.Paint(kSteel).Torus({}, 0.72f, 0.15f, 10); });
@@ -91,7 +92,7 @@ void ShogunHead(MeshBuilder& mesh) {
   mesh.Paint(kSlate).Dome({0, kBrow, 0}, 0.62f, 0.5f);
   mesh.At(Placed({0, kBrow - 0.1f, -0.08f}, {-20, 0, 0}), [&] {
     mesh.Paint(kRed).Lathe({}, {{0, 0}, {0.98f, -0.14f}, {0.8f, 0.04f}});
-    mesh.Paint(kSlate).Lathe({}, {{0.8f, 0.04f}, {0.55f, 0.24f}});
+    mesh.Paint(kSlate).Lathe({}, {{0.8f, 0.04f}, {0.56f, 0.32f}, {0, 0.4f}});
   });
   mesh.At(Placed({0, kBrow + 0.22f, 0.62f}, {-18, 0, 0}), [&] {
     mesh.Paint(kGold).Sphere({}, 0.17f, 6).Mirrored([&] {

@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 constexpr float kArmSpread = 16;
-constexpr float kIdleSeconds = 2;
+
 constexpr float kShotSeconds = 1.1f;
 constexpr float kReleaseSeconds = 0.9f;
 constexpr float kBlowSeconds = 1.2f;
@@ -37,10 +37,10 @@ SoldierRig::SoldierRig(const Physique& physique)
 
 void SoldierRig::AddUnitClips() {
   const float weight = _physique.weight;
-  AddClip({.name = "Idle1", .length = kIdleSeconds * 0.7f, .loops = true}, &SoldierRig::Breathe);
-  AddClip({.name = "Idle2", .length = kIdleSeconds * 1.5f, .loops = true}, &SoldierRig::LookAround);
-  AddClip({.name = "Idle3", .length = kIdleSeconds * 0.8f, .loops = true}, &SoldierRig::Sway);
-  AddClip({.name = "Idle4", .length = kIdleSeconds * 1.3f, .loops = true}, &SoldierRig::Limber);
+  AddClip({.name = "Idle1", .length = 1.4f, .loops = true}, &SoldierRig::Breathe);
+  AddClip({.name = "Idle2", .length = 3, .loops = true}, &SoldierRig::LookAround);
+  AddClip({.name = "Idle3", .length = 1.6f, .loops = true}, &SoldierRig::Sway);
+  AddClip({.name = "Idle4", .length = 2.6f, .loops = true}, &SoldierRig::Limber);
   AddClip({.name = "Jog", .length = 0.5f * weight, .loops = true}, &SoldierRig::Jog);
   AddClip({.name = "Push", .length = 0.7f * weight, .loops = true}, &SoldierRig::Push);
   AddClip({.name = "Special", .length = 0.6f * weight, .loops = true}, &SoldierRig::Cheer);
@@ -54,12 +54,13 @@ Bone SoldierRig::AddShot() {
   _bow = _rig.AddBone("Bow", LeftOf(_physique.Hand()), _leftArm);
   AddClip({.name = "Attack", .length = kShotSeconds, .events = {{kReleaseSeconds, "releaseArrow"}}},
           &SoldierRig::Shoot);
-  return _bow;
+  return *_bow;
 }
 
 void SoldierRig::AddWork(std::string blowEvent) {
-  const ClipEvent blow{kBlowLands * kBlowSeconds, std::move(blowEvent)};
-  AddClip({.name = "Work", .length = kBlowSeconds, .loops = true, .events = {blow}}, &SoldierRig::Work);
+  Rig::Clip work{.name = "Work", .length = kBlowSeconds, .loops = true};
+  if (!blowEvent.empty()) work.events = {{kBlowLands * kBlowSeconds, std::move(blowEvent)}};
+  AddClip(std::move(work), &SoldierRig::Work);
 }
 
 void SoldierRig::AddClip(Rig::Clip clip, Motion motion) {
@@ -86,6 +87,8 @@ void SoldierRig::Breathe(Pose& pose, float progress) const {
   const Vec3 arm{-6, 0, kArmSpread + 5 * breath};
   pose.Scale(Bone::Root, Stretch(0.03f * breath)).Turn(_head, {-7 - 3 * breath, 0, 0});
   TurnArms(pose, arm, arm);
+  // A bow is held out, where it shows from above.
+  if (_bow) pose.Turn(_leftArm, {-55, -40, 0}).Turn(*_bow, {50, 0, 35});
 }
 
 void SoldierRig::LookAround(Pose& pose, float progress) const {
@@ -167,14 +170,16 @@ void SoldierRig::Punch(Pose& pose, float progress) const {
 void SoldierRig::Shoot(Pose& pose, float progress) const {
   // It starts and ends with the hand on the slack string, so that shot follows shot without a jump.
   constexpr float kSideOn = 62;
+  constexpr float kLunge = 0.16f;
   const float draw =
       Curve<float>{{0, 0}, {0.7f, 1, Ease::OutQuad}, {kReleaseSeconds, 1.04f}, {kShotSeconds, 0, Ease::OutExpo}}(
           progress * kShotSeconds);
   const Quat stance = AngleAxis(kSideOn, kUp);
-  const Vec3 grip = stance * LeftOf(_physique.shoulder) + kForward * _physique.armLength;
+  const Vec3 grip = stance * LeftOf(_physique.shoulder) + kForward * (_physique.armLength + kLunge);
   pose.Turn(Bone::Root, {-9 * draw, 0, 0}).Turn(_torso, {0, kSideOn, 0}).Turn(_head, {-6, -kSideOn, 0});
-  pose.Turn(_leftArm, {-90, -kSideOn, 0}).Turn(_bow, {90, 0, 30});
-  Reach(pose, glm::conjugate(stance) * (grip + Vec3(0.3f * draw, 0, -0.34f - 0.5f * draw)));
+  pose.Turn(_leftArm, {-90, -kSideOn, 0}).Move(_leftArm, glm::conjugate(stance) * kForward * kLunge);
+  if (_bow) pose.Turn(*_bow, {90, 0, 30});
+  Reach(pose, glm::conjugate(stance) * (grip + Vec3(0.3f * draw, 0, -0.34f - 0.58f * draw)));
   TurnLegs(pose, {24, 0, 10}, {-20, 0, 10});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/layer.h"
@@ -26,7 +27,6 @@ class SoldierRig {
  public:
   explicit SoldierRig(const Physique& physique);
 
-  const Physique& Joints() const { return _physique; }
   Bone Torso() const { return _torso; }
   Bone Head() const { return _head; }
   Bone Arm(bool isLeft) const { return isLeft ? _leftArm : _rightArm; }
@@ -38,8 +38,8 @@ class SoldierRig {
   void AddPunch();
   /// An "Attack" with a bow in the left hand. Returns the bow's bone.
   Bone AddShot();
-  /// "Work": blow after blow with a tool in the right hand, each of which raises the event.
-  void AddWork(std::string blowEvent);
+  /// "Work": blow after blow with a tool in the right hand, each of which raises the event if there is one.
+  void AddWork(std::string blowEvent = {});
 
   Asset<RiggedMesh> Bake(const MeshBuilder& shapes) const { return _rig.Bake(shapes); }
 
@@ -75,7 +75,7 @@ class SoldierRig {
   Bone _leftArm;
   Bone _rightLeg;
   Bone _leftLeg;
-  Bone _bow = Bone::Root;
+  std::optional<Bone> _bow;
 };
 
 /// The same point on the figure's other side.

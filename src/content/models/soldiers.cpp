@@ -15,7 +15,7 @@ using namespace paint;
 constexpr Physique kLittle{
     .hip = {0.2f, 0.52f, 0}, .shoulder = {0.44f, 1.02f, 0}, .neckHeight = 1.1f, .armLength = 0.48f};
 constexpr Physique kHuge{
-    .hip = {0.34f, 0.75f, 0}, .shoulder = {0.86f, 1.9f, 0}, .neckHeight = 2.05f, .armLength = 1.05f, .weight = 1.5f};
+    .hip = {0.34f, 0.75f, 0}, .shoulder = {0.76f, 1.9f, 0}, .neckHeight = 2.05f, .armLength = 1.05f, .weight = 1.5f};
 
 void AddLittleLimbs(MeshBuilder& mesh, const SoldierRig& rig, Color cloth) {
   mesh.Mirrored([&](bool isLeft) {
@@ -45,21 +45,25 @@ void AddHelmet(MeshBuilder& mesh, const SoldierRig& rig) {
   });
 }
 
-void AddHood(MeshBuilder& mesh, const SoldierRig& rig) {
+void AddCap(MeshBuilder& mesh, const SoldierRig& rig) {
   mesh.Bind(rig.Torso()).Slot(kSideSlot, kShade).Lathe({}, {{0.56f, 0.92f}, {0.3f, 1.2f}}, 6);
-  mesh.Bind(rig.Head()).At(Placed({0, 1.46f, -0.03f}, {-28, 0, 0}), [&] {
-    mesh.Slot(kSideSlot, kShade).Lathe({}, {{0.4f, 0}, {0.56f, 0}, {0.52f, 0.14f}}, 6);
-    mesh.Slot(kSideSlot).Lathe({}, {{0.52f, 0.14f}, {0.3f, 0.52f}}, 6);
-    mesh.Lathe({}, {{0.3f, 0.52f}, {0, 1.1f}}, 6);
-    mesh.At(Placed({0.42f, 0.16f, 0.05f}, {0, 0, -28}),
-            [&] { mesh.Paint(kCream).Lathe({}, {{0, 0}, {0.15f, 0.42f}, {0, 0.8f}}, 3); });
+  mesh.Bind(rig.Head()).At(Placed({0, 1.55f, -0.02f}, {-14, 0, 0}), [&] {
+    // The feather and the drooping tip tell it from a helmet when it is seen from above.
+    mesh.At({.rotation = AngleAxis(90, kUp), .scale = {1.12f, 1, 0.95f}}, [&] {
+      mesh.Slot(kSideSlot, kShade).Lathe({}, {{0, 0}, {0.6f, 0}, {0.5f, 0.13f}}, 6);
+      mesh.Paint(kLeather).Lathe({}, {{0.5f, 0.13f}, {0.43f, 0.24f}}, 6);
+      mesh.Slot(kSideSlot).Lathe({}, {{0.43f, 0.24f}, {0.18f, 0.68f}, {0, 0.74f}}, 6);
+    });
+    mesh.Slot(kSideSlot).Rod({0, 0.58f, 0.02f}, {-0.62f, 0.86f, -0.22f}, 0.2f, 0, 4);
+    mesh.At(Placed({0.3f, 0.2f, 0}, {-10, 0, -38}),
+            [&] { mesh.Paint(kCream).Lathe({}, {{0, 0}, {0.19f, 0.55f}, {0, 0.95f}}, 3); });
   });
 }
 
 void AddQuiver(MeshBuilder& mesh, const SoldierRig& rig) {
   mesh.Bind(rig.Torso()).At(Placed({-0.18f, 0.5f, -0.48f}, {-12, 0, -38}), [&] {
     mesh.Paint(kDarkWood).Lathe({}, {{0, 0}, {0.16f, 0}, {0.19f, 0.7f}}, 4);
-    mesh.Paint(kSnow).Lathe({}, {{0.12f, 0.66f}, {0.24f, 0.98f}, {0, 0.92f}}, 4);
+    mesh.Paint(kSnow).Lathe({}, {{0.1f, 0.66f}, {0.21f, 0.9f}, {0, 1.08f}}, 4);
   });
 }
 
@@ -70,7 +74,8 @@ void AddGiantLimbs(MeshBuilder& mesh, const SoldierRig& rig) {
     mesh.Bind(rig.Arm(isLeft)).Paint(kTan).Lathe(kHuge.Hand(), {{0, -0.3f}, {0.3f, -0.25f}, {0.36f, 0.16f}}, 6);
     mesh.Paint(kIron).Lathe(kHuge.Hand(), {{0.36f, 0.16f}, {0.26f, 0.4f}}, 6);
     mesh.Paint(kTan).Lathe(kHuge.Hand(), {{0.26f, 0.4f}, {0.3f, 0.95f}}, 6);
-    mesh.Slot(kSideSlot).Lathe(kHuge.shoulder, {{0, -0.2f}, {0.45f, -0.2f}, {0.36f, 0.2f}, {0, 0.33f}}, 6);
+    mesh.Paint(kSteel).Lathe(kHuge.shoulder, {{0, -0.2f}, {0.46f, -0.2f}, {0.43f, -0.06f}}, 6);
+    mesh.Slot(kSideSlot).Lathe(kHuge.shoulder, {{0.43f, -0.06f}, {0.34f, 0.22f}, {0, 0.33f}}, 6);
     mesh.Paint(kSteel).Rod(kHuge.shoulder + Vec3(0.1f, 0.2f, 0), kHuge.shoulder + Vec3(0.25f, 0.58f, 0), 0.14f, 0, 4);
   });
 }
@@ -79,7 +84,9 @@ void AddGiantTorso(MeshBuilder& mesh, const SoldierRig& rig) {
   mesh.Bind(rig.Torso()).At({.scale = {1, 1, 0.8f}}, [&] {
     mesh.Slot(kSideSlot, kShade).Lathe({}, {{0, 0.6f}, {0.72f, 0.6f}, {0.62f, 0.9f}});
     mesh.Paint(kLeather).Lathe({}, {{0.62f, 0.9f}, {0.66f, 1.12f}});
-    mesh.Slot(kSideSlot).Lathe({}, {{0.66f, 1.12f}, {0.88f, 1.8f}, {0.6f, 2.14f}, {0, 2.24f}});
+    mesh.Slot(kSideSlot).Lathe({}, {{0.66f, 1.12f}, {0.8f, 1.8f}});
+    mesh.Paint(kDarkWood).Lathe({}, {{0.8f, 1.8f}, {0.76f, 1.96f}});
+    mesh.Slot(kSideSlot).Lathe({}, {{0.76f, 1.96f}, {0.55f, 2.16f}, {0, 2.24f}});
     AddPatch(mesh.Paint(kGold), {0, 1.01f, 0.63f}, {0.36f, 0.28f});
   });
 }
@@ -126,7 +133,7 @@ Asset<RiggedMesh> ArcherMesh() {
   const Bone bow = rig.AddShot();
   MeshBuilder mesh;
   AddLittleBody(mesh, rig);
-  AddHood(mesh, rig);
+  AddCap(mesh, rig);
   AddQuiver(mesh, rig);
   mesh.Bind(bow).At(ArcherBowPlace(), [&] { AddBow(mesh); });
   return rig.Bake(mesh);
@@ -151,7 +158,7 @@ Asset<RiggedMesh> TrainerMesh() {
 
 Asset<RiggedMesh> MinerMesh() {
   SoldierRig rig(kLittle);
-  rig.AddWork("hitRock");
+  rig.AddWork();
   MeshBuilder mesh;
   AddLittleBody(mesh, rig, kWood);
   mesh.Bind(rig.Head())

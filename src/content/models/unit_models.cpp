@@ -35,13 +35,13 @@ UnitModel DressUnit(SceneObject& unit, Figure figure) {
 DummyModel DressDummy(SceneObject& dummy, Figure figure, int index) {
   // The first few already hang on opposite sides.
   constexpr std::array<float, kDummiesInBunch> kBearings{180, 36, 252, 108, 324};
-  constexpr float kSwingOut = -24;
+  constexpr float kSwingOut = -32;
   const Asset<RiggedMesh>& mesh = MeshOf(figure);
   const float height = mesh->mesh->LocalBounds().max.y;
 
   SceneObject& hips = dummy.AddChild("Hips");
   hips.SetLocalRotation(FromEuler({kSwingOut, kBearings.at(index % kDummiesInBunch), 0}));
-  MeshRenderer& renderer = AddPart(hips, "Model", mesh->mesh, Vec3(0, -0.9f, 0.2f) * height, Shadow::Blob);
+  MeshRenderer& renderer = AddPart(hips, "Model", mesh->mesh, Vec3(0, -1, 0.16f) * height, Shadow::Blob);
   auto& animator = renderer.Object().Add<MeshAnimator>({.model = mesh, .firstClip = "Dangle"});
   animator.SetSpeed(1 + 0.09f * static_cast<float>(index));  // Out of step with its neighbours.
   return {.hips = hips, .model = renderer.Object(), .renderer = renderer};

@@ -36,7 +36,7 @@ struct DummyModel {
 };
 
 /// Hangs the bunch's dummy of that index from the object. All of one bunch hang from the same point, and reach
-/// about 2 below it (giants 3).
+/// about 2.2 below it (giants 3.2).
 DummyModel DressDummy(SceneObject& dummy, Figure figure, int index);
 
 inline constexpr int kArrowGrades = 3;
