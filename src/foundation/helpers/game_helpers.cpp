@@ -1,20 +1,14 @@
 #include "foundation/helpers/game_helpers.h"
 
-#include <cmath>
-
+#include "engine/core/plane.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
 namespace foundation {
 
 Vec3 GetWorldPosition(const RectTransform& rectangle) {
-  constexpr float kParallel = 1e-6f;
-  const SceneObject& plane = rectangle.Object();
-  const Ray ray = MainCamera()->ScreenPointToRay(Vec2(plane.Position()));
-  const float approach = glm::dot(ray.direction, plane.Forward());
-  if (std::abs(approach) < kParallel) return {};
-  const float distance = glm::dot(plane.Position() - ray.origin, plane.Forward()) / approach;
-  return distance > 0 ? ray.At(distance) : Vec3();
+  const Plane plane{.point = rectangle.Object().Position(), .normal = rectangle.Object().Forward()};
+  return plane.Raycast(MainCamera()->ScreenPointToRay(Vec2(plane.point))).value_or(Vec3());
 }
 
 void CopyTo(const SceneObject& source, SceneObject& target) {
