@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
+#include "game_data/build_records.h"
 
 namespace content {
 namespace {
@@ -14,7 +15,9 @@ void BuildMainScene(const Settings& /*settings*/) { Scene::Create("Main Camera",
 
 }  // namespace
 
-ApplicationFacts GameFacts() { return {.identifier = "org.duncrest.game", .version = "1.1"}; }
+ApplicationFacts GameFacts() {
+  return {.identifier = "org.duncrest.game", .version = std::string(game_data::ProjectSettingsBuffer::BundleVersion())};
+}
 
 Game MakeGame(const Settings& settings) {
   return {
