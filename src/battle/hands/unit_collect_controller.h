@@ -1,0 +1,122 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/hands/unit_collector.h"
+#include "battle/sides/has_owner.h"
+#include "engine/core/callback.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace battle {
+
+class ActorController;
+class IPushable;
+
+/// A side's hand. It picks the side's units up one by one and drops them all at one point, where the pushers take
+/// to the nearest wall or the castle. A drop outside the territory, or on the player's castle, is sent back home.
+class UnitCollectController : public Component, public IHasOwner {
+ public:
+  struct Fields {
+    /// Where a pick-up finds units.
+    LayerMask unitLayer;
+    /// The hand itself, which moves about at the height that it is given.
+    Ref<SceneObject> collectorsHolder;
+    /// A drop is sent back to the first of them that lies in the territory.
+    std::vector<Ref<SceneObject>> spawnPoints;
+  };
+
+  explicit UnitCollectController(Fields fields) : _fields(std::move(fields)) {}
+
+  /// Raised when the last unit of a drop has left the hand.
+  Event<>& UnitsDropped() { return _unitsDropped; }
+
+  virtual void Initialize(ActorController& actor);
+  /// Takes the hand off the field, with whatever it holds and is not dropping.
+  virtual void Dispose();
+  /// The side calls it every frame.
+  virtual void Tick() {}
+
+  /// A disabled hand picks nothing up and starts no drop. One that has started goes on.
+  bool IsEnabled() const { return _isEnabled; }
+  void Enable() { _isEnabled = _isInitialized; }
+  virtual void Disable() { _isEnabled = false; }
+
+  Ref<ActorController> Actor() const { return _actor; }
+  std::span<const Ref<UnitBehaviour>> CollectedUnits() const;
+  bool IsEmpty() const { return CollectedUnits().empty(); }
+  game_data::UnitTypes CurrentType() const { return _activeCollector->CurrentType(); }
+  virtual bool HasMaxCollectCount() const { return true; }
+
+  Ref<SceneObject> CollectorsHolder() const { return _fields.collectorsHolder; }
+  float MovementHeight() const { return _movementHeight; }
+  /// Puts the hand above that point.
+  void SetCollectorPosition(Vec3 position);
+  /// The ground under the hand.
+  Vec3 CollectPoint() const;
+  virtual Vec3 DropPoint() const { return CollectPoint(); }
+
+  /// What the next dropped pushers will push.
+  Ref<IPushable> NearestPushable() const { return _nearestPushable; }
+  void UpdateNearestPushable(Vec3 position);
+  void UpdateNearestPushable() { UpdateNearestPushable(DropPoint()); }
+
+  // Each takes at most one unit, and tells whether it did.
+
+  bool TryCollect(UnitBehaviour& unit);
+  /// The first that the ray hits.
+  bool TryCollect(const Ray& ray);
+  /// The one under the hand.
+  virtual bool TryCollect();
+  /// Moves the hand there first.
+  bool TryCollect(Vec3 collectPos);
+
+  // Each tells whether a drop started. None starts while units are still leaving the hand.
+
+  /// Near `DropPoint`.
+  bool DropUnits(Action onComplete = {});
+  bool DropUnits(Vec3 dropPoint, Action onComplete = {});
+  /// True for a moment after a drop was asked for.
+  bool IsDropping() const { return _isDropping; }
+  /// Lets go of one unit.
+  void Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
+
+ protected:
+  UnitCollector& Bundle() const { return *_activeCollector; }
+  LayerMask UnitLayer() const { return _fields.unitLayer; }
+  bool IsInTerritory(Vec3 point) const;
+
+  virtual void RegisterEvents() {}
+  virtual void UnregisterEvents() {}
+
+ private:
+  bool IsSentBack(Vec3 dropPoint) const;
+  bool DropAtSpawnPoint(Action onComplete);
+  void StartDrop(Vec3 dropPoint, Action onComplete);
+  Routine DropUnitsRoutine(Action onComplete);
+  void Release(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
+  void Land(UnitBehaviour& unit, Vec3 point, const Action& onDropped);
+
+  Fields _fields;
+  Event<> _unitsDropped;
+  Ref<ActorController> _actor;
+  Ref<UnitCollector> _activeCollector;
+  Ref<IPushable> _nearestPushable;
+  float _movementHeight = 0;
+
+  RoutineHandle _dropRoutine;
+  /// The units of the drop that is under way, and where they go.
+  std::vector<Ref<UnitBehaviour>> _leaving;
+  Vec3 _leavingFor;
+
+  bool _isInitialized = false;
+  bool _isEnabled = false;
+  bool _isDropping = false;
+  /// While it is set, landing pushers attach to nothing.
+  bool _returnToCastle = false;
+};
+
+}  // namespace battle
