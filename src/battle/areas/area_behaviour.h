@@ -52,8 +52,7 @@ class AreaBehaviour : public Component, public IHasOwner {
   virtual void Initialize();
   virtual void Dispose();
 
-  Routine TurnRoutine();
-  /// Hands each point to the ring around it, and captures or releases the area accordingly.
+  /// Its share of a turn: hands each point to the ring around it, and captures or releases the area accordingly.
   void CheckOwner();
 
   /// Whether it is still worth taking.

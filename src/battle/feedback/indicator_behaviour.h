@@ -2,6 +2,7 @@
 
 #include "battle/layer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tween_handle.h"
 
 namespace battle {
 
@@ -25,6 +26,7 @@ class IndicatorBehaviour final : public Component {
 
   Ref<SceneObject> _mark;
   Vec3 _initialPoint;
+  Tween _bob;
   bool _isPlaying = false;
 };
 

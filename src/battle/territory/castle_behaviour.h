@@ -44,7 +44,7 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
   void Destroy() override;
 
   /// Sets the velocity that it keeps until the next turn.
-  Routine TurnRoutine();
+  void TakeTurn() { _motion = CalculateMotion(); }
   Vec3 CalculateMotion() const;
   /// World units a second.
   Vec3 Motion() const { return _motion; }
@@ -54,7 +54,7 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
   bool IsInsideWalls(Vec3 offset) const;
 
   SceneObject& PushedObject() const override { return Object(); }
-  std::span<const Ref<PusherBehaviour>> Pushers() const override { return _pushers; }
+  std::span<const Ref<PusherBehaviour>> Pushers() const override { return _crew.Members(); }
   /// At the side nearest to `addPosition`.
   bool AddPusher(PusherBehaviour& pusher, Vec3 addPosition) override;
   void RemovePusher(PusherBehaviour& pusher) override;
@@ -75,13 +75,13 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
  private:
   void Update() override { Move(_motion); }
   void OnTriggerEnter(Collider& other) override;
-  void OnPusherLeft(UnitBehaviour& unit);
   void BounceOff(Vec3 point);
   void PlayDestroyParticle();
 
   Fields _fields;
   std::vector<Ref<CastleWall>> _walls;
-  std::vector<Ref<PusherBehaviour>> _pushers;
+  /// Of all four sides.
+  Crew _crew;
   Ref<ActorController> _owner;
   Ref<KingBehaviour> _king;
   Ref<UnitSpawnController> _castleSpawner;

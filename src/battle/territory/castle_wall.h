@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/territory/crew.h"
 #include "battle/territory/wall_behaviour.h"
 #include "engine/core/callback.h"
 #include "engine/scene/scene_object.h"
@@ -12,8 +13,6 @@
 namespace battle {
 
 class IndicatorBehaviour;
-class PusherBehaviour;
-class UnitBehaviour;
 
 /// One side of a castle, with the places at which units stand to push it along the side's right axis.
 /// It holds units of one kind at a time.
@@ -33,7 +32,7 @@ class CastleWall final : public WallBehaviour {
     Ref<PusherBehaviour> Pusher() const { return _pusher; }
     bool IsEmpty() const { return !_pusher; }
 
-    /// Has the unit walk here and push. Does nothing if the place is taken.
+    /// Has the unit walk here and push, until it is picked up or dies. Does nothing if the place is taken.
     void Add(PusherBehaviour& pusher, Action onAdded = {});
     /// A unit that is still on its way will not push when it arrives.
     void CancelArrival() { _arrival.Renew(); }
@@ -56,7 +55,7 @@ class CastleWall final : public WallBehaviour {
   explicit CastleWall(const Fields& fields);
 
   void Initialize() override;
-  void Dispose() override { _pushers.clear(); }
+  void Dispose() override { _crew.Clear(); }
 
   /// Parks the unit until it is picked up or dies, if it lives and there is a place for it.
   bool TryAddPusher(PusherBehaviour& pusher);
@@ -67,24 +66,23 @@ class CastleWall final : public WallBehaviour {
   /// The place that a unit of that kind would get; empty if there is none.
   Ref<PushPoint> TryGetNextPushPoint(game_data::UnitTypes type);
 
-  std::span<const Ref<PusherBehaviour>> Pushers() const { return _pushers; }
-  float PusherPower() const;
+  std::span<const Ref<PusherBehaviour>> Pushers() const { return _crew.Members(); }
+  float PusherPower() const { return _crew.Power(); }
   Vec3 PushDirection() const { return Object().Right(); }
   int PusherPointCount() const { return CountPoints(game_data::UnitTypes::Pusher); }
   int GiantPointCount() const { return CountPoints(game_data::UnitTypes::Giant); }
-  int ActivePusherCount() const { return static_cast<int>(_pushers.size()); }
+  int ActivePusherCount() const { return static_cast<int>(Pushers().size()); }
   Ref<SceneObject> EnterPoint() const { return _enterPoint; }
 
   void ToggleIndicator(bool shown);
 
  private:
   int CountPoints(game_data::UnitTypes type) const;
-  Ref<PushPoint> PointOf(const UnitBehaviour& unit);
-  void OnPusherLeft(UnitBehaviour& unit);
+  Ref<PushPoint> PointOf(const PusherBehaviour& pusher);
 
   std::deque<PushPoint> _pusherPoints;
   Ref<SceneObject> _enterPoint;
-  std::vector<Ref<PusherBehaviour>> _pushers;
+  Crew _crew;
   std::vector<Ref<IndicatorBehaviour>> _indicators;
 };
 

@@ -29,7 +29,7 @@ class CastleWallController final : public Component, public IHasOwner {
   /// Raised with one of its walls and the enemy wall that this has met.
   Event<CityWall&, CityWall&>& WallHit() { return _wallHit; }
 
-  Routine TurnRoutine();
+  void TakeTurn();
   void StopWalls();
   /// Moves each wall outward by as much as the size along its axis grows, within the configured limits.
   void ChangeCastleSize(float x, float y);

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/territory/crew.h"
 #include "battle/territory/pushable.h"
 #include "battle/territory/wall_behaviour.h"
 #include "battle/territory/wall_section.h"
@@ -17,14 +18,15 @@ class CutoutController;
 
 namespace battle {
 
-class UnitBehaviour;
-
 /// One of the four walls around a side's territory. Its pushers move it outward, or a fight moves it either way; it
 /// takes its two corners along, and grows or shrinks by whole sections when the walls beside it move them.
 ///
 /// Its forward axis points into the territory. Its object carries two box colliders, a solid one and a trigger.
 class CityWall final : public WallBehaviour, public IPushable {
  public:
+  /// Two points that differ by less than this on an axis are in line.
+  static constexpr float kInLine = 0.1f;
+
   enum class WallDirection { Horizontal = 0, Vertical = 1 };
 
   struct Fields {
@@ -50,7 +52,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   // Motion
 
   /// Turns its pushers' power into its speed, unless a fight sets that.
-  Routine TurnRoutine();
+  void TakeTurn();
   /// World units a second along `PushDirection`.
   float Motion() const { return _motion; }
   /// Takes power for each unit of length: it is limited to `GameConfig::MaxWallSpeed`, and a tenth of it is the speed.
@@ -67,14 +69,14 @@ class CityWall final : public WallBehaviour, public IPushable {
   // Pushers
 
   SceneObject& PushedObject() const override { return Object(); }
-  std::span<const Ref<PusherBehaviour>> Pushers() const override { return _pushers; }
+  std::span<const Ref<PusherBehaviour>> Pushers() const override { return _crew.Members(); }
   bool AddPusher(PusherBehaviour& pusher, Vec3 addPosition) override;
   void RemovePusher(PusherBehaviour& pusher) override;
   /// Also stops them.
-  void RemovePushers();
+  void RemovePushers() { _crew.Dismiss(); }
   /// Counts a pusher's power without setting it to work or watching it.
-  void IncreasePusherPower(PusherBehaviour& pusher);
-  float PusherPower() const;
+  void IncreasePusherPower(PusherBehaviour& pusher) { _crew.AddUnwatched(pusher); }
+  float PusherPower() const { return _crew.Power(); }
 
   // Fights
 
@@ -131,7 +133,6 @@ class CityWall final : public WallBehaviour, public IPushable {
 
   void OnUpdate() override;
   void OnTriggerEnter(Collider& other) override;
-  void OnPusherLeft(UnitBehaviour& unit);
   bool IsOpponentOf(const CityWall& other) const;
 
   void InitializeSections();
@@ -154,12 +155,13 @@ class CityWall final : public WallBehaviour, public IPushable {
   /// Its own object, and the corners that are not below it.
   std::vector<Ref<SceneObject>> _movingTransforms;
 
-  std::vector<Ref<PusherBehaviour>> _pushers;
+  Crew _crew;
   std::vector<Ref<CityWall>> _collidedWalls;
   Event<CityWall&, CityWall&> _wallHit;
   Event<CityWall&> _combatEnded;
 
   Color _color = kWhite;
+  Tween _highlight;
   float _motion = 0;
   bool _isInitialized = false;
   bool _isDestroyed = false;

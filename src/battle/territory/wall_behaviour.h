@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/sides/has_owner.h"
 #include "battle/territory/cardinal_direction.h"
 #include "foundation/update/base_game_behaviour.h"
@@ -23,5 +25,14 @@ class WallBehaviour : public foundation::BaseGameBehaviour, public IHasOwner {
  private:
   battle::CardinalDirection _cardinalDirection;
 };
+
+/// The one of the walls that stands on that side; empty if none does.
+template <class Wall>
+Ref<Wall> WallFacing(const std::vector<Ref<Wall>>& walls, CardinalDirection direction) {
+  for (const Ref<Wall>& wall : walls) {
+    if (wall->CardinalDirection() == direction) return wall;
+  }
+  return {};
+}
 
 }  // namespace battle

@@ -54,7 +54,7 @@ class WallSection final : public Component {
  private:
   void Awake() override;
 
-  void EndFall();
+  void StopFalling();
 
   Fields _fields;
   Ref<MeshRenderer> _renderer;

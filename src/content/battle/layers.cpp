@@ -13,7 +13,7 @@ void SetUpLayers() {
   meetsOnly(kSpawnerLayer, {});
   meetsOnly(kCrateLayer, {});
   meetsOnly(kSensorLayer, LayerMask::Of({kUnitLayer}));
-  meetsOnly(kAreaLayer, LayerMask::Of({kCastleLayer}));
+  meetsOnly(kAreaLayer, LayerMask::Of({kCastleLayer, kWallLayer}));
 }
 
 }  // namespace content
