@@ -23,10 +23,6 @@ TextFormat FormatOf(const TextStyle& style) {
   return {.size = style.size, .horizontal = style.align, .wraps = style.wraps, .minScale = 0.5f};
 }
 
-TextPaint LabelPaint(Color color) {
-  return {.color = color, .outlineColor = palette::kInk, .outlineWidth = 0.1f, .shadowColor = palette::kInk};
-}
-
 /// The object is named after the picture.
 Image& AddImage(SceneObject& parent, const Placement& placement, std::string_view picture, Image::Fields fields) {
   fields.sprite = Sprite::Load(picture);
@@ -61,6 +57,10 @@ Placement FromBottom(float gap, float height, float inset) {
           .anchorMax = anchor::kBottomRight,
           .position = {0, gap + height / 2},
           .sizeDelta = {-2 * inset, height}};
+}
+
+TextPaint LabelPaint(Color color) {
+  return {.color = color, .outlineColor = palette::kInk, .outlineWidth = 0.1f, .shadowColor = palette::kInk};
 }
 
 Text& AddLabel(SceneObject& parent, const Placement& placement, std::string text, const TextStyle& style) {

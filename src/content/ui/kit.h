@@ -43,6 +43,7 @@ struct TextStyle {
 };
 
 /// Outlined and shadowed, so that it reads on any ground.
+TextPaint LabelPaint(Color color);
 Text& AddLabel(SceneObject& parent, const Placement& placement, std::string text, const TextStyle& style = {});
 /// Plain, for a light ground.
 Text& AddNote(SceneObject& parent, const Placement& placement, std::string text, const TextStyle& style = {});

@@ -1,0 +1,50 @@
+#include "battle/feedback/floating_text_controller.h"
+
+#include <string>
+
+#include "battle/feedback/floating_text_behaviour.h"
+#include "battle/shell_services.h"
+#include "engine/core/number_text.h"
+#include "foundation/pool/tal_object_pool_manager.h"
+#include "game_data/models/icon_match_data.h"
+
+namespace battle {
+namespace {
+
+using foundation::TalObjectPoolManager;
+using game_data::CurrencyType;
+
+void ShowGain(const std::string& amount, CurrencyType currencyType, Vec3 position) {
+  constexpr Color kGoldColor = Color::Hex(0xFFEB04);
+  constexpr Color kDiamondColor = Color::Hex(0xF562AE);
+  const bool isGold = currencyType == CurrencyType::Gold;
+  FloatingTextController::Show("+" + amount, isGold ? kGoldColor : kDiamondColor, position,
+                               isGold ? "Gold" : "Diamond");
+}
+
+}  // namespace
+
+void FloatingTextController::Show(std::string_view text, Color color, Vec3 worldPosition, std::string_view iconKey,
+                                  Action onAnimationFinished) {
+  const Fields& fields = Instance()->_fields;
+  TalObjectPoolManager::Spawn<FloatingTextBehaviour>(fields.worldPositionText, Shell().LevelRoot(), worldPosition)
+      ->Play(text, color, fields.iconMatchData->GetIconOf(iconKey), true, std::move(onAnimationFinished));
+}
+
+void FloatingTextController::Show(std::string_view text, Color color, Vec2 screenPosition, std::string_view iconKey,
+                                  Action onAnimationFinished) {
+  const Fields& fields = Instance()->_fields;
+  SceneObject& canvas = Instance()->Object();
+  TalObjectPoolManager::Spawn<FloatingTextBehaviour>(fields.screenPositionText, canvas, Vec3(screenPosition, 0))
+      ->Play(text, color, fields.iconMatchData->GetIconOf(iconKey), false, std::move(onAnimationFinished));
+}
+
+void FloatingTextController::Show(int amount, CurrencyType currencyType, Vec3 position) {
+  ShowGain(std::to_string(amount), currencyType, position);
+}
+
+void FloatingTextController::Show(float amount, CurrencyType currencyType, Vec3 position) {
+  ShowGain(FixedText(amount, 1), currencyType, position);
+}
+
+}  // namespace battle

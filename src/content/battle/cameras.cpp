@@ -1,0 +1,82 @@
+#include "content/battle/cameras.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "battle/camera/camera_controller.h"
+#include "battle/camera/castle_camera.h"
+#include "battle/camera/in_game_camera.h"
+#include "engine/scene/scene.h"
+
+namespace content {
+namespace {
+
+using battle::CameraType;
+
+/// How a view looks north at a point.
+struct Framing {
+  /// Degrees below the horizon.
+  float pitch = 0;
+  float distance = 0;
+  /// From what is followed to the point in the middle of the screen.
+  Vec3 offset;
+};
+
+/// The ring lies a little low on the screen, where the thumb is, and leaves the top to the land ahead.
+constexpr Framing kCastleFraming{.pitch = 55, .distance = 40, .offset = {0, 0, 2}};
+constexpr Framing kCombatFraming{.pitch = 55, .distance = 36};
+constexpr Framing kDestroyFraming{.pitch = 42, .distance = 32};
+
+/// Takes in the whole map on the narrowest screen, clear of the HUD at its top and bottom.
+Framing TopFraming(Vec3 mapSize) {
+  constexpr float kPitch = 68;
+  constexpr float kMargin = 3;
+  constexpr float kUsableHeight = 0.75f;
+  const Vec3 half = mapSize / 2.0f + kMargin;
+  const float spread = std::tan(glm::radians(kBattleFieldOfView) / 2);
+  const float depthForWidth = half.x / (spread * Camera::kNarrowestAspect);
+  const float depthForLength = half.z * std::sin(glm::radians(kPitch)) / (spread * kUsableHeight);
+  // Those are depths of the near edge, which looks largest.
+  const float edgeToMiddle = half.z * std::cos(glm::radians(kPitch));
+  return {.pitch = kPitch, .distance = std::max(depthForWidth, depthForLength) + edgeToMiddle};
+}
+
+VirtualCamera& AddView(SceneObject& rig, std::string name, Vec3 subject, const Framing& framing, int priority = 10) {
+  SceneObject& view = rig.AddChild(std::move(name));
+  view.SetRotation(FromEuler({framing.pitch, 0, 0}));
+  view.SetPosition(subject + framing.offset - view.Forward() * framing.distance);
+  return view.Add<VirtualCamera>({.priority = priority,
+                                  .fieldOfView = kBattleFieldOfView,
+                                  .followOffset = framing.offset,
+                                  .cameraDistance = framing.distance});
+}
+
+}  // namespace
+
+void BuildMainCamera() {
+  SceneObject& camera = Scene::Create("MainCamera");
+  camera.Add<Camera>({.fieldOfView = kBattleFieldOfView});
+  camera.Add<CameraBrain>();
+}
+
+void BuildBattleCameras(SceneObject& level, Vec3 mapSize, Vec3 playerPosition) {
+  constexpr int kFirstShown = 11;
+  SceneObject& rig = level.AddChild("Cameras");
+  VirtualCamera& top = AddView(rig, "TopDownCamera", {}, TopFraming(mapSize), kFirstShown);
+  VirtualCamera& castle = AddView(rig, "CastleCamera", playerPosition, kCastleFraming);
+  castle.Object().Add<battle::CastleCamera>();
+  VirtualCamera& inGame = AddView(rig, "InGameCamera", playerPosition, kCastleFraming);
+  inGame.Object().Add<battle::InGameCamera>();
+  rig.Add<battle::CameraController>(
+      {.cameras = {
+           {CameraType::TopDownCamera, top},
+           {CameraType::CastleCamera, castle},
+           {CameraType::InGameCamera, inGame},
+           {CameraType::CombatCamera, AddView(rig, "CombatCamera", playerPosition, kCombatFraming)},
+           {CameraType::DestroyCamera, AddView(rig, "DestroyCamera", playerPosition, kDestroyFraming)},
+       }});
+}
+
+}  // namespace content

@@ -1,0 +1,64 @@
+#include "content/battle/feedback.h"
+
+#include "battle/feedback/floating_text_behaviour.h"
+#include "battle/feedback/floating_text_controller.h"
+#include "battle/feedback/haptic_controller.h"
+#include "content/battle/confetti.h"
+#include "content/ui/kit.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "foundation/helpers/billboard.h"
+#include "game_data/models/data_assets.h"
+
+namespace content {
+namespace {
+
+constexpr auto kWorldTextPath = "FloatingTexts/WorldText";
+constexpr auto kScreenTextPath = "FloatingTexts/ScreenText";
+
+/// An icon and a text side by side, centred on the root.
+void AddFloatingRow(SceneObject& root, SceneObject& canvas) {
+  constexpr float kHeight = 64;
+  SceneObject& row = AddElement(canvas, "Row", kit::At({}, Vec2(kHeight)));
+  row.Add<LayoutGroup>({.orientation = Orientation::Horizontal, .spacing = 6, .fitsWidth = true});
+  Image& icon = kit::AddIcon(row, kit::At({}, Vec2(kHeight)), "icons/gold");
+  Text& text = AddElement(row, "Text", kit::At({}, Vec2(kHeight)))
+                   .Add<Text>({.format = {.size = 56}, .paint = kit::LabelPaint(kWhite), .fitsWidth = true});
+  root.Add<battle::FloatingTextBehaviour>({.text = text, .image = icon});
+}
+
+void BuildWorldText(SceneObject& root) {
+  constexpr float kCanvasUnit = 0.024f;
+  root.Add<foundation::Billboard>();
+  SceneObject& canvas = AddElement(root, "Canvas", kit::At({}, {}));
+  canvas.SetLocalScale(Vec3(kCanvasUnit));
+  canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 10, .isDepthTested = false});
+  AddFloatingRow(root, canvas);
+}
+
+void BuildScreenText(SceneObject& root) {
+  root.Add<RectTransform>(kit::At({}, {}));
+  AddFloatingRow(root, root);
+}
+
+}  // namespace
+
+void AddFeedbackTemplates() {
+  Resources::AddTemplate(kWorldTextPath, BuildWorldText);
+  Resources::AddTemplate(kScreenTextPath, BuildScreenText);
+}
+
+void BuildFeedback() {
+  Scene::Create("HapticController").Add<battle::HapticController>();
+  SceneObject& texts = Scene::Create("FloatingTextController");
+  texts.Add<RectTransform>();
+  texts.Add<Canvas>();
+  texts.Add<battle::FloatingTextController>({.worldPositionText = Resources::LoadTemplate(kWorldTextPath),
+                                             .screenPositionText = Resources::LoadTemplate(kScreenTextPath),
+                                             .iconMatchData = game_data::DataAssets::CurrencyIcons()});
+  BuildConfetti(Scene::Find<Camera>()->Object());
+}
+
+}  // namespace content
