@@ -25,6 +25,7 @@ int GameConfig::MaxCollectedUnitCount() { return ClassState<State>().maxCollecte
 float GameConfig::DefeatTimeout() { return ClassState<State>().defeatTimeout; }
 int GameConfig::InitialLootBoxTimer() { return ClassState<State>().initialLootBoxTimer; }
 int GameConfig::LootBoxTimer() { return ClassState<State>().lootBoxTimer; }
+gm_client::RemoteVariable& GameConfig::LootBoxTimerSetting() { return ClassState<State>().lootBoxTimer; }
 int GameConfig::LootBoxLifetime() { return ClassState<State>().lootBoxLifetime; }
 float GameConfig::GameOverRewardBase() { return ClassState<State>().gameOverRewardBase; }
 std::string GameConfig::GameOverRewardFormula() { return ClassState<State>().gameOverRewardFormula.Value(); }

@@ -5,6 +5,10 @@
 #include "engine/core/math.h"
 #include "game_data/layer.h"
 
+namespace gm_client {
+class RemoteVariable;
+}  // namespace gm_client
+
 namespace game_data {
 
 /// The game's tuning. The service may replace what is read through a function, under that function's name and at any
@@ -29,6 +33,8 @@ class GameConfig {
   static int InitialLootBoxTimer();
   /// Seconds between the later ones.
   static int LootBoxTimer();
+  /// Tells whether the service has delivered that value, and when it does.
+  static gm_client::RemoteVariable& LootBoxTimerSetting();
   /// Seconds for which an unopened one stays.
   static int LootBoxLifetime();
 
