@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "battle/layer.h"
 #include "engine/scene/scene_object.h"
@@ -27,7 +27,7 @@ class CollectorCounter final : public Component {
 
   void ChangeCount(int count);
   /// The text pops.
-  void SetText(std::string text);
+  void SetText(std::string_view text);
   /// Showing one look hides the other.
   void ToggleMaxContent(bool toggle) const;
   void ToggleNormalContent(bool toggle) const;

@@ -20,7 +20,7 @@ class PlayerCollectController final : public UnitCollectController {
     LayerMask interactionLayer;
     /// How far ahead of the finger units land, so that it does not cover them.
     float fingerOffset = 3;
-    /// The radius of a unit as a touch target. One number here spares every unit a second, wider collider.
+    /// How much wider than its body a unit is to the finger. One number here spares every unit a second collider.
     float reach = 0;
   };
 

@@ -85,6 +85,8 @@ class UnitCollectController : public Component, public IHasOwner {
   void Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
 
  protected:
+  static constexpr float kRayLength = 1000;
+
   UnitCollector& Bundle() const { return *_activeCollector; }
   LayerMask UnitLayer() const { return _fields.unitLayer; }
   bool IsInTerritory(Vec3 point) const;
@@ -93,6 +95,7 @@ class UnitCollectController : public Component, public IHasOwner {
   virtual void UnregisterEvents() {}
 
  private:
+  bool CanDrop() const;
   bool IsSentBack(Vec3 dropPoint) const;
   bool DropAtSpawnPoint(Action onComplete);
   void StartDrop(Vec3 dropPoint, Action onComplete);

@@ -13,7 +13,6 @@ class AttackerBehaviour : public UnitBehaviour, public IAttacker {
  public:
   void Initialize(float powerBonus) override;
   void Dispose() override;
-  void HandleDeath(bool instant) override;
 
   float Power() const final;
   bool IsAttacking() const { return _isAttacking; }

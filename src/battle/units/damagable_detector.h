@@ -31,6 +31,7 @@ class DamagableDetector final : public Component {
  private:
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  bool Holds(Ref<IDamagable> target) const;
   float DistanceTo(const IDamagable& target) const;
 
   Ref<SphereCollider> _collider;

@@ -30,7 +30,7 @@ class PusherBehaviour : public UnitBehaviour, public IPusher {
   using UnitBehaviour::MoveTo;
   /// Runs that way until it is stopped.
   void MoveTo(Vec3 direction);
-  /// Drives the body that way, from rest.
+  /// Drives the body that way, in place of any other.
   void ForceTo(Vec3 direction);
 
   /// Whether, for this life, it joins a moving wall that touches it.

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween_handle.h"
 #include "foundation/update/base_game_behaviour.h"
+#include "game_data/facade/stat_helper.h"
 #include "game_data/models/unit_data.h"
 #include "game_data/value_sets.h"
 
@@ -58,7 +59,7 @@ class UnitBehaviour : public foundation::BaseGameBehaviour, public IDamagable, p
 
   Vec3 Position() const final;
   float CurrentHealth() const final { return _health; }
-  bool CanTakeDamage() const final { return _isInitialized && !_collected; }
+  bool CanTakeDamage() const final { return _isInitialized && !_hasDied && !_collected; }
   void TakeDamage(float damage) final;
   /// The body lies there for a while and turns grey, unless `instant`. Does nothing the second time.
   virtual void HandleDeath(bool instant);

@@ -1,0 +1,126 @@
+#include "content/battle/hands.h"
+
+#include "battle/hands/collector_counter.h"
+#include "battle/hands/drop_indicator.h"
+#include "battle/hands/player_collect_controller.h"
+#include "battle/hands/unit_ragdoll_model.h"
+#include "battle/units/unit_color_changer.h"
+#include "content/battle/layers.h"
+#include "content/models/unit_models.h"
+#include "content/ui/kit.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/ui/canvas.h"
+
+namespace content {
+namespace {
+
+using game_data::UnitTypes;
+
+/// High enough for a full bunch of giants to clear the ground.
+constexpr float kHandHeight = 5;
+/// A lifted unit's feet end up about where a dummy's are.
+constexpr float kCarryDepth = 2.2f;
+constexpr float kFingerReach = 0.8f;
+
+SceneObject& AddDummies(SceneObject& bundle, std::string name, Figure figure) {
+  SceneObject& holder = bundle.AddChild(std::move(name));
+  for (int index = 0; index < kDummiesInBunch; ++index) {
+    SceneObject& dummy = holder.AddChild("Dummy");
+    const DummyModel parts = DressDummy(dummy, figure, index);
+    parts.model->SetActive(false);
+    dummy.Add<battle::UnitColorChanger>({.renderer = parts.renderer, .bodyMaterialIndex = kSideSlot});
+    dummy.Add<battle::UnitRagdollModel>({.meshes = {parts.model}, .hips = parts.hips});
+  }
+  return holder;
+}
+
+/// A ring with a white rim, which shows on grass, sand and snow alike.
+MeshBuilder MarkerRing(Color color) {
+  MeshBuilder mesh;
+  mesh.Paint(kWhite).Ring({}, 1.75f, 1.95f, 32);
+  mesh.Paint(color).Ring({}, 1.3f, 1.75f, 32);
+  return mesh;
+}
+
+/// With four arrows that point at its middle.
+Asset<Mesh> GreenMarkerMesh() {
+  MeshBuilder mesh = MarkerRing(Color::Hex(0x14E04A));
+  mesh.Paint(kWhite).Around(4, [&] { mesh.Face({{0, 0, 0.5f}, {-0.35f, 0, 1.1f}, {0.35f, 0, 1.1f}}); });
+  return mesh.Build();
+}
+
+/// Crossed out, so that it does not differ by its colour alone.
+Asset<Mesh> RedMarkerMesh() {
+  MeshBuilder mesh = MarkerRing(Color::Hex(0xFF3040));
+  for (const float degrees : {-45.0f, 45.0f}) {
+    mesh.At(Placed({}, {0, degrees, 0}), [&] { mesh.Box({}, {2.7f, 0.01f, 0.4f}); });
+  }
+  return mesh.Build();
+}
+
+SceneObject& AddMarker(SceneObject& parent, std::string name, Asset<Mesh> mesh) {
+  MeshRenderer& renderer = AddPart(parent, std::move(name), std::move(mesh));
+  renderer.SetMaterial(0, MakeMaterial(kWhite, Shading::Unlit));
+  return renderer.Object();
+}
+
+void BuildDropIndicator(SceneObject& hand) {
+  SceneObject& indicator = hand.AddChild("DropIndicator");
+  SceneObject& content = indicator.AddChild("Content");
+  indicator.Add<battle::DropIndicator>({.content = content,
+                                        .greenIndicator = AddMarker(content, "Green", Shared<GreenMarkerMesh>()),
+                                        .redIndicator = AddMarker(content, "Red", Shared<RedMarkerMesh>())});
+}
+
+SceneObject& AddPlate(SceneObject& sign, Color color) {
+  SceneObject& plate = kit::AddPanel(sign, kit::Fill(), "frames/rounded", color).Object();
+  kit::AddPanel(plate, kit::Fill(), "frames/outline");
+  return plate;
+}
+
+void BuildCounter(SceneObject& holder) {
+  constexpr float kCanvasUnit = 0.017f;
+  SceneObject& counter = holder.AddChild("Counter");
+  SceneObject& sign = AddElement(counter, "Sign", kit::At({}, {250, 104}));
+  sign.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = false});
+  sign.SetLocalScale(Vec3(kCanvasUnit));
+  sign.SetLocalPosition(kUp * 1.7f);
+  counter.Add<battle::CollectorCounter>(
+      {.content = sign,
+       .maxContent = AddPlate(sign, palette::kOrange),
+       .normalContent = AddPlate(sign, palette::kInk),
+       .textField = kit::AddLabel(sign, kit::At({-56, 2}, {104, 96}), "0", {.size = 72}),
+       .maxCountTextField =
+           kit::AddLabel(sign, kit::At({52, -2}, {120, 70}), "", {.size = 46, .align = HorizontalAlign::Left})});
+}
+
+}  // namespace
+
+battle::UnitCollectController::Fields BuildHand(SceneObject& hand, HandPlaces places) {
+  SceneObject& holder = hand.AddChild("Holder", kUp * kHandHeight);
+  SceneObject& bundle = holder.AddChild("Bundle");
+  bundle.Add<battle::UnitCollector>({.unitHolder = bundle.AddChild("Units", -kUp * kCarryDepth),
+                                     .holders = {{UnitTypes::Pusher, AddDummies(bundle, "Grunts", Figure::Grunt)},
+                                                 {UnitTypes::Archer, AddDummies(bundle, "Archers", Figure::Archer)},
+                                                 {UnitTypes::Giant, AddDummies(bundle, "Giants", Figure::Giant)}},
+                                     .unitParent = places.unitParent});
+  return {.unitLayer = LayerMask::Of({kUnitLayer}),
+          .collectorsHolder = holder,
+          .spawnPoints = std::move(places.returnPoints)};
+}
+
+void BuildPlayerHand(SceneObject& side, HandPlaces places) {
+  SceneObject& hand = side.AddChild("Hand");
+  const battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
+  BuildDropIndicator(hand);
+  BuildCounter(*fields.collectorsHolder);
+  hand.Add<battle::PlayerCollectController>(
+      {.hand = fields, .interactionLayer = LayerMask::Of({kGroundLayer}), .reach = kFingerReach});
+}
+
+void BuildOpponentHand(SceneObject& side, HandPlaces places) {
+  SceneObject& hand = side.AddChild("Hand");
+  hand.Add<battle::UnitCollectController>(BuildHand(hand, std::move(places)));
+}
+
+}  // namespace content

@@ -1,0 +1,117 @@
+#include "content/battle/units.h"
+
+#include <fmt/format.h>
+
+#include "battle/units/archer_behaviour.h"
+#include "battle/units/damagable_detector.h"
+#include "battle/units/giant_behaviour.h"
+#include "battle/units/grunt_behaviour.h"
+#include "battle/units/unit_anims_controller.h"
+#include "battle/units/unit_color_changer.h"
+#include "content/battle/layers.h"
+#include "content/models/paints.h"
+#include "content/models/unit_models.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/particle_system.h"
+#include "game_data/models/data_assets.h"
+
+namespace content {
+namespace {
+
+using game_data::UnitTypes;
+
+/// What tells one kind of unit from another.
+struct Kind {
+  std::string Path() const { return fmt::format("Units/{}", name); }
+
+  std::string_view name;
+  UnitTypes type;
+  float radius = 0.5f;
+  float height = 2.2f;
+  float mass = 1;
+};
+
+constexpr Kind kGrunt{"Grunt", UnitTypes::Pusher};
+constexpr Kind kGiant{"Giant", UnitTypes::Giant, 0.8f, 3.2f, 4};
+constexpr Kind kArcher{"Archer", UnitTypes::Archer};
+
+std::string ArrowPath(int grade) { return fmt::format("Units/Arrow{}", grade + 1); }
+
+Asset<Mesh> PuffMesh() { return MeshBuilder().Slot(0).Sphere({}, 0.5f, 5).Build(); }
+
+/// Dust that a unit kicks up behind its heels. It comes by the distance covered, so one that is stuck raises none.
+SceneObject& AddFootPrint(SceneObject& unit, const Kind& kind) {
+  SceneObject& footPrint = unit.AddChild("FootPrint", {0, 0.1f, -kind.radius});
+  footPrint.SetActive(false);
+  footPrint.Add<ParticleSystem>({.mesh = Shared<PuffMesh>(),
+                                 .colors = {paint::kCream},
+                                 .size = {0.7f * kind.radius, 1.1f * kind.radius},
+                                 .sizeOverLife = {{0, 0.3f}, {0.2f, 1, Ease::OutQuad}, {1, 0, Ease::InQuad}},
+                                 .loops = true,
+                                 .perUnit = 5,
+                                 .maxParticles = 4,
+                                 .shape = ParticleEffect::Shape::Box,
+                                 .extent = {0.6f * kind.radius, 0, 0},
+                                 .lifetime = {0.5f, 0.8f},
+                                 .direction = {0, 0.5f, -1},
+                                 .spread = 20,
+                                 .speed = {1, 2},
+                                 .drag = 2});
+  return footPrint;
+}
+
+/// Gives the unit all that every kind has, but for its behaviour.
+battle::UnitBehaviour::Fields BuildBody(SceneObject& unit, const Kind& kind, const UnitModel& figure) {
+  unit.SetLayer(LayerNamed(kUnitLayer));
+  unit.Add<CapsuleCollider>({.center = kUp * (kind.height / 2), .radius = kind.radius, .height = kind.height});
+  unit.Add<Rigidbody>({.mass = kind.mass, .drag = 5});
+
+  SceneObject& model = *figure.model;
+  model.Add<battle::UnitColorChanger>({.renderer = figure.renderer, .bodyMaterialIndex = kSideSlot});
+  auto& anims = model.Add<battle::UnitAnimsController>();
+  figure.animator->EventReached().Add(&anims, &battle::UnitAnimsController::InvokeAnimationEvent);
+  // A trigger: a solid one would shove the living aside.
+  auto& corpse = model.Add<SphereCollider>({.radius = kind.radius, .isTrigger = true});
+  corpse.SetComponentEnabled(false);
+  return {
+      .unitType = kind.type, .model = model, .stats = game_data::DataAssets::Unit(kind.name), .deathCollider = corpse};
+}
+
+template <class Behaviour>
+void BuildPusher(SceneObject& unit, const Kind& kind, Figure figure) {
+  battle::UnitBehaviour::Fields fields = BuildBody(unit, kind, DressUnit(unit, figure));
+  fields.footPrint = AddFootPrint(unit, kind);
+  unit.Add<Behaviour>(fields);
+}
+
+void BuildArcher(SceneObject& unit) {
+  const UnitModel figure = DressUnit(unit, Figure::Archer);
+  battle::ArcherBehaviour::Fields fields{
+      .unit = BuildBody(unit, kArcher, figure), .hand = figure.hand, .string = figure.string};
+  SceneObject& sensor = unit.AddChild("Sensor");
+  sensor.SetLayer(LayerNamed(kSensorLayer));
+  sensor.Add<SphereCollider>({.isTrigger = true});
+  fields.damagableDetector = sensor.Add<battle::DamagableDetector>();
+  for (int grade = 0; grade < kArrowGrades; ++grade) fields.arrows.push_back(Resources::LoadTemplate(ArrowPath(grade)));
+  unit.Add<battle::ArcherBehaviour>(fields);
+}
+
+}  // namespace
+
+void AddUnitTemplates() {
+  Resources::AddTemplate(kGrunt.Path(),
+                         [](SceneObject& unit) { BuildPusher<battle::GruntBehaviour>(unit, kGrunt, Figure::Grunt); });
+  Resources::AddTemplate(kGiant.Path(),
+                         [](SceneObject& unit) { BuildPusher<battle::GiantBehaviour>(unit, kGiant, Figure::Giant); });
+  Resources::AddTemplate(kArcher.Path(), BuildArcher);
+  for (int grade = 0; grade < kArrowGrades; ++grade) {
+    Resources::AddTemplate(ArrowPath(grade), [grade](SceneObject& arrow) { DressArrow(arrow, grade); });
+  }
+}
+
+std::vector<Ref<Template>> UnitTemplates() {
+  return {Resources::LoadTemplate(kGrunt.Path()), Resources::LoadTemplate(kGiant.Path()),
+          Resources::LoadTemplate(kArcher.Path())};
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "content/layer.h"
+#include "engine/scene/template.h"
+
+namespace content {
+
+/// "Units/Grunt", "Units/Giant" and "Units/Archer", and the archer's arrows.
+void AddUnitTemplates();
+/// The three kinds, in that order.
+std::vector<Ref<Template>> UnitTemplates();
+
+}  // namespace content
