@@ -84,6 +84,7 @@ class SessionController final : public foundation::BaseGameBehaviour {
   void EndSessionInternal(bool success);
   void StopTurns();
   Routine TurnRoutine();
+  void TakeTurn();
   void ToggleDefeatTimer(bool running);
   void CountDownDefeatTimer();
   void OnActorDefeated(ActorController& actor);

@@ -39,6 +39,8 @@ class ActorController : public foundation::BaseGameBehaviour {
     float dropPointThreshold = 3;
   };
 
+  explicit ActorController(Fields fields) : _fields(std::move(fields)) {}
+
   /// Raised once for a side.
   static Event<ActorController&>& Defeated();
   /// Raised with a side's own wall and the enemy wall that it touched.
@@ -52,7 +54,7 @@ class ActorController : public foundation::BaseGameBehaviour {
   virtual int Id() const { return _fields.id; }
   virtual std::string Name() const { return _fields.enemyData.name; }
   engine::Color Color() const { return _fields.colorData.color; }
-  const auto& CastleSprite() const { return _fields.colorData.sprite; }
+  Asset<Sprite> CastleSprite() const { return _fields.colorData.sprite; }
   static game_data::Difficulty Difficulty() { return game_data::Difficulty::Normal; }
 
   Ref<CastleBehaviour> Castle() const { return _castle; }
@@ -88,8 +90,6 @@ class ActorController : public foundation::BaseGameBehaviour {
   void AddCurrency() const;
 
  protected:
-  explicit ActorController(Fields fields) : _fields(std::move(fields)) {}
-
   float DropPointThreshold() const { return _fields.dropPointThreshold; }
   /// The castle, if a drop at that point is beside it and in its reach.
   Ref<IPushable> CastleInReach(Vec3 position) const;

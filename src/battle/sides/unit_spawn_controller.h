@@ -48,6 +48,7 @@ class UnitSpawnController final : public Component, public IHasOwner {
 
   /// Switches every spawn, not only the automatic ones.
   void ToggleAutoSpawnRoutines(bool enabled) { _spawnEnabled = enabled; }
+  bool IsSpawnEnabled() const { return _spawnEnabled; }
   /// Switches the tap that opens the unit popup.
   void ToggleUpgradePanelActivity(bool enabled) { _upgradeEnabled = enabled; }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/battle/side.h"
+#include "content/layer.h"
+#include "content/levels/level_data.h"
+
+namespace content {
+
+/// The data assets, templates and physics layers of battles. Once in a run, before the scene is built.
+void AddBattleResources();
+
+/// What the scene holds for every battle: the frame relay, the upgrade managers, the main camera and the feedback.
+/// The scene adds the touch input and the `ShellServices`; the player data must be loaded before it wakes.
+void BuildBattleSystems();
+
+/// Fills a level's root with the landscape, the views, and the session with its sides.
+void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptions& options = {});
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/territory/environment_controller.h"
+#include "content/layer.h"
+#include "engine/core/math.h"
+#include "engine/storage/asset_field.h"
+#include "game_data/models/identity_data.h"
+
+namespace content {
+
+/// The half extent that a ring starts with after every "CastleExpand" on sale. Levels leave room for it.
+inline constexpr float kLargestRingHalfExtent = 14;
+
+struct SideData {
+  int id = 0;
+  game_data::EnemyData king;
+  game_data::ColorData color;
+  /// Of the castle, on the ground.
+  Vec3 position;
+};
+
+/// What a file of assets/levels/ says.
+struct LevelData {
+  battle::EnvironmentTypes environment = battle::EnvironmentTypes::Grass;
+  /// The height only caps the camera.
+  Vec3 mapSize;
+  /// The player first, then the opponents by id.
+  std::vector<SideData> sides;
+};
+
+/// Refuses a level that could not be played. The data assets must have been registered.
+LevelData ReadLevel(const AssetField& root);
+
+/// Reads assets/levels/<name>.json. Throws `AssetError`.
+LevelData LoadLevel(std::string_view name);
+
+}  // namespace content
