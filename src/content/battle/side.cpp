@@ -25,7 +25,7 @@ constexpr std::array<Vec3, 4> kReturnPoints = {{{0, 0, -5.4f}, {5.4f, 0, 0}, {-5
 
 std::vector<Ref<SceneObject>> AddPoints(SceneObject& castle, const std::string& name, std::span<const Vec3> places) {
   std::vector<Ref<SceneObject>> points;
-  for (const Vec3 place : places) points.emplace_back(castle.AddChild(name, place));
+  for (const Vec3& place : places) points.emplace_back(castle.AddChild(name, place));
   return points;
 }
 

@@ -60,7 +60,8 @@ void DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow
 
   const bool isSolid = AlphaOf(faintest) == kOpaque;
   if (Sees(center, radius)) (isSolid ? _solid : _seeThrough).Add(mesh, instance);
-  if (!isSolid || shadow == Shadow::None) return;
+  const bool isBuried = center.y + radius < 0;
+  if (!isSolid || isBuried || shadow == Shadow::None) return;
 
   const Vec3 sunlight = _sky.light.direction;
   if (!Sees(center - sunlight * (center.y / sunlight.y), radius / -sunlight.y)) return;

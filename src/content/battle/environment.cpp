@@ -1,0 +1,203 @@
+#include "content/battle/environment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/territory/environment_controller.h"
+#include "content/battle/layers.h"
+#include "content/models/ground.h"
+#include "content/models/scenery.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+
+namespace content {
+namespace {
+
+using battle::EnvironmentTypes;
+
+struct Theme {
+  Color ground;
+  GroundColors groundColors;
+  Color hillFlank;
+  Color hillTop;
+  Asset<Mesh> hill;
+  Scenery scenery;
+  /// The distance from one tree to the next.
+  float propSpacing = 0;
+};
+
+Theme ThemeOf(EnvironmentTypes type) {
+  constexpr auto kHex = [](uint32_t rgb) { return Color::Hex(rgb); };
+  switch (type) {
+    case EnvironmentTypes::Sand:
+      return {kHex(0xF7DC9C),
+              {kHex(0xFBF1E3), kHex(0xF7E0C4), kHex(0xFFF0CC)},
+              kHex(0xE0955C),
+              kHex(0xF5C684),
+              Shared<MesaMesh>(),
+              Shared<DesertScenery>(),
+              8};
+    case EnvironmentTypes::Snow:
+      return {kHex(0xE6F1FB),
+              {kHex(0xE9F2FB), kHex(0xFFFFFF), kHex(0xA9D8F2)},
+              kHex(0xA9BEDD),
+              kHex(0xF6FAFF),
+              Shared<PeakMesh>(),
+              Shared<WinterScenery>(),
+              6};
+    case EnvironmentTypes::Grass:
+      break;
+  }
+  return {kHex(0x9BDB5E),
+          {kHex(0xE6F5E8), kHex(0xBFE3DA), kHex(0xEFD9A0)},
+          kHex(0x68BD52),
+          kHex(0x86D258),
+          Shared<KnollMesh>(),
+          Shared<MeadowScenery>(),
+          6};
+}
+
+/// Lays a theme's hills and props out around one map, the same way every time.
+class Landscaper {
+ public:
+  Landscaper(const Theme& theme, Vec2 halfSize) : _theme(theme), _half(halfSize) {}
+
+  std::vector<Ref<MeshRenderer>> AddHills(SceneObject& parent) {
+    constexpr float kSpacing = 27;
+    constexpr float kReach = 110;
+    std::vector<Ref<MeshRenderer>> hills;
+    Scatter(kSpacing, kReach, [&](Vec3 position, float beyondEdge) {
+      // They grow with the distance, so that the near ones hide nothing of the field.
+      const float radius = std::min(beyondEdge * 0.45f, 22.0f) * _random.Range(0.8f, 1.15f);
+      if (beyondEdge < 16) return;
+      const Asset<Mesh>& mesh = _random.Range(0, 4) == 0 ? Shared<MoundMesh>() : _theme.hill;
+      hills.emplace_back(Plant(parent, mesh, position, radius, Shadow::None));
+      _hills.push_back({position, radius});
+    });
+    return hills;
+  }
+
+  void AddProps(SceneObject& parent) {
+    constexpr float kReach = 34;
+    Scatter(_theme.propSpacing, kReach, [&](Vec3 position, float beyondEdge) {
+      const bool isThinnedOut = _random.Value() < beyondEdge / kReach * 0.8f;
+      if (beyondEdge < kTrackWidth + 3 || isThinnedOut || IsOnHill(position)) return;
+      Plant(parent, Pick(_theme.scenery.props), position, _random.Range(0.85f, 1.4f), Shadow::Outline);
+    });
+  }
+
+  void AddGroundCover(SceneObject& parent) {
+    constexpr float kSpacing = 7;
+    Scatter(kSpacing, 0, [&](Vec3 position, float beyondEdge) {
+      if (beyondEdge < -3)
+        Plant(parent, Pick(_theme.scenery.groundCover), position, _random.Range(0.8f, 1.2f), Shadow::None);
+    });
+  }
+
+  void AddFence(SceneObject& parent) const {
+    const Vec3 reach(_half.x + kTrackWidth, 0, _half.y + kTrackWidth);
+    for (const Vec3& along : {kRight, kForward, -kRight, -kForward}) {
+      const Vec3 outward = glm::cross(along, kUp);
+      const float length = 2 * glm::length(along * reach);
+      const int count = RoundToInt(length / kFenceLength);
+      const float step = length / static_cast<float>(count);
+      for (int index = 0; index < count; ++index) {
+        const Vec3 position = (outward - along) * reach + along * (step * static_cast<float>(index));
+        AddPart(parent, "Fence", Shared<FenceMesh>(), {}, Shadow::Outline)
+            .Object()
+            .SetLocal({position, LookRotation(outward), {step / kFenceLength, 1, 1}});
+      }
+    }
+  }
+
+ private:
+  struct Hill {
+    Vec3 center;
+    float radius = 0;
+  };
+
+  /// Visits one point in each square of a grid that ends `reach` beyond the map, with how far outside the map it is.
+  void Scatter(float spacing, float reach, const auto& visit) {
+    const glm::ivec2 count = glm::round((_half + reach) / spacing);
+    for (int row = -count.y; row < count.y; ++row) {
+      for (int column = -count.x; column < count.x; ++column) {
+        const Vec2 at = (Vec2(column, row) + Vec2{_random.Range(0.15f, 0.85f), _random.Range(0.15f, 0.85f)}) * spacing;
+        const Vec2 beyond = glm::abs(at) - _half;
+        visit(Vec3(at.x, 0, at.y), std::max(beyond.x, beyond.y));
+      }
+    }
+  }
+
+  MeshRenderer& Plant(SceneObject& parent, const Asset<Mesh>& mesh, Vec3 position, float scale, Shadow shadow) {
+    MeshRenderer& renderer = AddPart(parent, "Scenery", mesh, {}, shadow);
+    renderer.Object().SetLocal(Placed(position, kUp * _random.Range(0.0f, 360.0f), scale));
+    return renderer;
+  }
+
+  const Asset<Mesh>& Pick(const std::vector<Asset<Mesh>>& meshes) {
+    return meshes[_random.Range(0, static_cast<int>(meshes.size()))];
+  }
+
+  bool IsOnHill(Vec3 position) const {
+    return std::ranges::any_of(_hills,
+                               [&](const Hill& hill) { return glm::distance(hill.center, position) < hill.radius; });
+  }
+
+  const Theme& _theme;
+  Vec2 _half;
+  RandomStream _random{1};
+  std::vector<Hill> _hills;
+};
+
+MeshRenderer& AddGround(SceneObject& parent, const Theme& theme, Vec2 halfSize) {
+  // A finger far beyond the map's edge still has to land somewhere.
+  constexpr float kTouchable = 2000;
+  MeshRenderer& ground = AddPart(parent, "Ground", GroundMesh(halfSize, theme.groundColors));
+  ground.Object().SetLayer(LayerNamed(kGroundLayer));
+  ground.Object().SetTag(std::string(kGroundLayer));
+  ground.Object().Add<BoxCollider>({.center = -kUp * 0.5f, .size = {kTouchable, 1, kTouchable}});
+  return ground;
+}
+
+}  // namespace
+
+void BuildEnvironment(SceneObject& level, EnvironmentTypes type, Vec3 mapSize) {
+  const Theme theme = ThemeOf(type);
+  const Vec2 halfSize = Vec2(mapSize.x, mapSize.z) / 2.0f;
+  SceneObject& environment = level.AddChild("Environment");
+  SceneObject& props = environment.AddChild("Props");
+
+  Landscaper landscaper(theme, halfSize);
+  const std::vector<Ref<MeshRenderer>> hills = landscaper.AddHills(environment.AddChild("Hills"));
+  landscaper.AddProps(props);
+  landscaper.AddGroundCover(props);
+  landscaper.AddFence(props);
+
+  // A level never changes its environment, so it carries only its own.
+  environment.Add<battle::EnvironmentController>({
+      .type = type,
+      .ground = AddGround(environment, theme, halfSize),
+      .hillsRenderers = hills,
+      .environments = {{type, MakeMaterial(theme.ground), MakeMaterial(theme.hillFlank), MakeMaterial(theme.hillTop),
+                        props}},
+  });
+}
+
+Sky SkyOf(EnvironmentTypes type) {
+  // The haze begins beyond the top view's distance.
+  Sky sky{.hazeStart = 230, .hazeEnd = 700};
+  if (type == EnvironmentTypes::Sand) {
+    sky.horizon = Color::Hex(0xFFE9C4);
+    sky.light.shadow = Color::Hex(0xC9B4BC);
+  } else if (type == EnvironmentTypes::Snow) {
+    sky.zenith = Color::Hex(0x6FA8E8);
+    sky.horizon = Color::Hex(0xE4F0FC);
+    sky.light.sun = {0.36f, 0.32f, 0.24f};
+    sky.light.shadow = Color::Hex(0xB4C6E8);
+  }
+  return sky;
+}
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#include "content/battle/masonry_effects.h"
+
+#include "battle/feedback/indicator_behaviour.h"
+#include "content/models/fortifications.h"
+#include "content/models/paints.h"
+#include "engine/render/mesh_builder.h"
+
+namespace content {
+namespace {
+
+Asset<Mesh> PuffMesh() { return MeshBuilder().Sphere({}, 0.5f, 6).Build(); }
+Asset<Mesh> BlockMesh() { return MeshBuilder().Box({}, {1, 0.7f, 0.7f}).Build(); }
+Asset<Mesh> SparkMesh() { return MeshBuilder().Box({}, {0.14f, 0.14f, 0.9f}).Build(); }
+
+Curve<float> ShrinkAtTheEnd() { return {{0.7f, 1}, {1, 0}}; }
+
+}  // namespace
+
+ParticleEffect DustPuffs(float size) {
+  return {
+      .mesh = Shared<PuffMesh>(),
+      .colors = {paint::kCream, paint::kSnow},
+      .size = {size * 0.6f, size},
+      .sizeOverLife = {{0, 0.3f}, {0.25f, 1, Ease::OutQuad}, {1, 0, Ease::InQuad}},
+      .lifetime = {0.6f, 1},
+      .drag = 3,
+  };
+}
+
+ParticleEffect Rubble(int count, float size, float speed) {
+  return {
+      .mesh = Shared<BlockMesh>(),
+      .colors = {paint::kStone, paint::kBrick, paint::kFooting},
+      .size = {size * 0.5f, size},
+      .sizeOverLife = ShrinkAtTheEnd(),
+      .bursts = {{0, count}},
+      .extent = Vec3(size),
+      .lifetime = {1, 1.5f},
+      .spread = 35,
+      .speed = {speed * 0.5f, speed},
+      .spin = {200, 500},
+      .gravity = 25,
+      .bounce = 0.4f,
+  };
+}
+
+ParticleEffect Sparks(int count) {
+  return {
+      .mesh = Shared<SparkMesh>(),
+      .shading = Shading::Unlit,
+      .facing = ParticleEffect::Facing::Flight,
+      .colors = {paint::kGold, paint::kBronze},
+      .sizeOverLife = ShrinkAtTheEnd(),
+      .bursts = {{0, count}},
+      .lifetime = {0.35f, 0.6f},
+      .spread = 60,
+      .speed = {7, 12},
+      .gravity = 14,
+  };
+}
+
+void AddDropMarker(SceneObject& parent, Vec3 position) {
+  SceneObject& indicator = parent.AddChild("Indicator", position);
+  indicator.SetLocalRotation(AngleAxis(90, kForward));
+  indicator.Add<battle::IndicatorBehaviour>({.mark = AddPart(indicator, "Mark", Shared<DropMarkerMesh>()).Object()});
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/layer.h"
+#include "engine/render/particle_effect.h"
+#include "engine/scene/scene_object.h"
+
+// What flies about when stone is pushed, struck or broken.
+
+namespace content {
+
+/// Swells up and shrinks away. The caller says how many, where and how fast.
+ParticleEffect DustPuffs(float size);
+/// A burst of stones that fall and bounce.
+ParticleEffect Rubble(int count, float size, float speed);
+ParticleEffect Sparks(int count);
+
+/// A marker that bobs downward from that point while it plays.
+void AddDropMarker(SceneObject& parent, Vec3 position);
+
+}  // namespace content

@@ -1,0 +1,154 @@
+#include "content/models/fortifications.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "content/models/paints.h"
+#include "engine/render/mesh_builder.h"
+
+namespace content {
+namespace {
+
+using namespace paint;
+
+/// Calls `add` for the face to +z, and again turned round.
+void OnBothFaces(MeshBuilder& mesh, const auto& add) { mesh.Around(2, add); }
+
+/// A band of a section's +z face through points of (z, height) that run upward.
+void AddCourse(MeshBuilder& mesh, std::initializer_list<Vec2> profile) {
+  constexpr float kHalf = kSectionLength / 2;
+  for (const Vec2* low = profile.begin(); low + 1 != profile.end(); ++low) {
+    const Vec2 high = low[1];
+    mesh.Face({{-kHalf, low->y, low->x}, {kHalf, low->y, low->x}, {kHalf, high.y, high.x}, {-kHalf, high.y, high.x}});
+  }
+}
+
+/// A block without an underside, standing on `base`.
+void AddMerlon(MeshBuilder& mesh, Vec3 base, Vec3 size) {
+  constexpr float kCornerRadius = 0.7071f;
+  mesh.At({.position = base, .scale = size},
+          [&] { mesh.Lathe({}, {{kCornerRadius, 0}, {kCornerRadius * 0.92f, 1}, {0, 1}}, 4); });
+}
+
+std::vector<Vec2> Arch(float width, float height) {
+  const float half = width / 2;
+  return {{-half, 0},
+          {half, 0},
+          {half, height - half},
+          {half * 0.75f, height - half * 0.35f},
+          {half * 0.3f, height},
+          {-half * 0.3f, height},
+          {-half * 0.75f, height - half * 0.35f},
+          {-half, height - half}};
+}
+
+/// A round tower with a pointed roof. `stone` takes up the brush for a shade of its masonry.
+void AddTower(MeshBuilder& mesh, float radius, float height, const auto& stone) {
+  stone(kFooting).Lathe({}, {{radius * 1.14f, 0}, {radius * 1.1f, 0.5f}, {radius, 0.62f}});
+  stone(kStone).Lathe(
+      {},
+      {{radius, 0.62f}, {radius * 0.94f, height - 0.85f}, {radius * 1.12f, height - 0.55f}, {radius * 1.12f, height}});
+  mesh.Slot(kSideSlot, kShade).Lathe({0, height, 0}, {{radius * 1.3f, -0.12f}, {radius * 1.3f, 0.1f}});
+  mesh.Slot(kSideSlot).Lathe({0, height, 0},
+                             {{radius * 1.3f, 0.1f}, {radius * 0.62f, radius * 0.85f}, {0, radius * 2.1f}});
+  mesh.Paint(kGold).Sphere({0, height + radius * 2.1f, 0}, radius * 0.24f, 5);
+  mesh.Around(4, [&] { AddPatch(mesh.Paint(kSlate), {0, height - 1.35f, radius * 0.91f}, {radius * 0.3f, 0.6f}); });
+}
+
+void AddBailey(MeshBuilder& mesh) {
+  constexpr float kHeight = 2.5f;
+  constexpr float kWidth = kCastleFace * 2;
+  AddMerlon(mesh.Paint(kFooting), {}, {kWidth + 0.4f, 0.5f, kWidth + 0.4f});
+  mesh.Paint(kStone).Box({0, kHeight / 2, 0}, {kWidth, kHeight, kWidth});
+  mesh.Paint(kWood).Box({0, kHeight, 0}, {kWidth - 0.5f, 0.1f, kWidth - 0.5f});
+  mesh.Around(4, [&](int side) {
+    mesh.Slot(kSideSlot, kShade).Box({0, kHeight, kCastleFace - 0.15f}, {kWidth - 1.6f, 0.4f, 0.55f});
+    for (const float x : {-0.95f, 0.0f, 0.95f}) {
+      AddMerlon(mesh.Slot(kSideSlot), {x, kHeight + 0.2f, kCastleFace - 0.15f}, {0.6f, 0.42f, 0.55f});
+    }
+    mesh.At({.position = {kTurretOffset, 0, kTurretOffset}},
+            [&] { AddTower(mesh, 0.72f, 3.55f, [&](Color shade) -> MeshBuilder& { return mesh.Paint(shade); }); });
+    constexpr int kGateSide = 2;
+    if (side == kGateSide) {
+      mesh.Paint(kFooting).Prism({0, 0, kCastleFace + 0.1f}, Arch(kDoorWidth + 0.6f, 2.25f), 0.3f);
+      mesh.Paint(kInk).Prism({0, 0, kCastleFace + 0.15f}, Arch(kDoorWidth, 1.95f), 0.3f);
+    } else {
+      mesh.Slot(kSideSlot).Prism({0, 0.75f, kCastleFace},
+                                 {{0, 0}, {0.55f, 0.4f}, {0.55f, 1.6f}, {-0.55f, 1.6f}, {-0.55f, 0.4f}}, 0.16f);
+      mesh.Paint(kGold).Prism({0, 1.6f, kCastleFace}, {{0, -0.36f}, {0.28f, 0}, {0, 0.36f}, {-0.28f, 0}}, 0.26f);
+    }
+  });
+}
+
+void AddKeep(MeshBuilder& mesh) {
+  mesh.Paint(kStone).Lathe({}, {{1.55f, 2.5f}, {1.45f, kKeepHeight - 0.7f}, {1.8f, kKeepHeight - 0.35f}});
+  mesh.Slot(kSideSlot, kShade).Lathe({}, {{1.8f, kKeepHeight - 0.35f}, {1.8f, kKeepHeight}, {1.3f, kKeepHeight}});
+  mesh.Paint(kCream).Disc({0, kKeepHeight, 0}, 1.3f, MeshBuilder::kSides);
+  mesh.Around(8, [&] { AddMerlon(mesh.Slot(kSideSlot), {0, kKeepHeight, 1.47f}, {0.7f, 0.4f, 0.4f}); });
+  mesh.Around(4, [&] { AddPatch(mesh.Paint(kSlate), {0, 3.45f, 1.43f}, {0.4f, 0.65f}); });
+}
+
+}  // namespace
+
+Asset<Mesh> WallSectionMesh() {
+  constexpr float kWalk = 2.45f;
+  MeshBuilder mesh;
+  OnBothFaces(mesh, [&] {
+    AddCourse(mesh.Slot(0, kFooting), {{0.66f, 0}, {0.5f, 0.55f}});
+    AddCourse(mesh.Slot(0, kStone), {{0.5f, 0.55f}, {0.5f, 1.95f}});
+    // The trim slopes where it juts out, so that it never shares a plane with that of an enemy wall against it.
+    AddCourse(mesh.Slot(kSideSlot, kShade), {{0.64f, 1.9f}, {0.64f, 2.3f}, {0.46f, kWalk}, {0, kWalk}});
+    AddPatch(mesh.Slot(0, kBrick), {-0.2f, 0.9f, 0.52f}, {0.5f, 0.26f});
+    AddPatch(mesh, {0.25f, 1.35f, 0.52f}, {0.4f, 0.26f});
+  });
+  AddMerlon(mesh.Slot(kSideSlot), {0, kWalk - 0.05f, 0}, {0.64f, kWallHeight - kWalk + 0.05f, 1.02f});
+  return mesh.Build();
+}
+
+Asset<Mesh> CornerTowerMesh() {
+  MeshBuilder mesh;
+  AddTower(mesh, 0.92f, 3.9f, [&](Color shade) -> MeshBuilder& { return mesh.Slot(0, shade); });
+  return mesh.Build();
+}
+
+Asset<Mesh> CastleMesh() {
+  MeshBuilder mesh;
+  AddBailey(mesh);
+  AddKeep(mesh);
+  return mesh.Build();
+}
+
+Asset<Mesh> DoorMesh() {
+  constexpr float kMiddle = kDoorWidth / 2;
+  MeshBuilder mesh;
+  mesh.Paint(kWood).Prism({kMiddle, 0, 0}, Arch(kDoorWidth - 0.1f, 1.88f), 0.12f);
+  for (const float height : {0.45f, 1.2f})
+    mesh.Paint(kLeather).Box({kMiddle, height, 0}, {kDoorWidth - 0.06f, 0.16f, 0.18f});
+  mesh.Paint(kGold).Box({kDoorWidth - 0.35f, 0.83f, 0}, {0.2f, 0.2f, 0.26f});
+  return mesh.Build();
+}
+
+Asset<Mesh> FlagMesh() {
+  MeshBuilder mesh;
+  mesh.Paint(kDarkWood).Cylinder({}, 0.08f, 1.9f, 4);
+  mesh.Paint(kGold).Sphere({0, 1.95f, 0}, 0.15f, 4);
+  // Three folds, each going on from the end of the one before.
+  mesh.At(Placed({0, 1.35f, 0}, {0, 20, 0}), [&] {
+    mesh.Slot(kSideSlot).Prism({}, {{0, -0.5f}, {0.6f, -0.45f}, {0.6f, 0.45f}, {0, 0.5f}}, 0.08f);
+    mesh.At(Placed({0.6f, 0, 0}, {0, -45, 0}), [&] {
+      mesh.Slot(kSideSlot, kShade).Prism({}, {{0, -0.45f}, {0.5f, -0.4f}, {0.5f, 0.4f}, {0, 0.45f}}, 0.08f);
+      mesh.At(Placed({0.5f, 0, 0}, {0, 45, 0}), [&] {
+        mesh.Slot(kSideSlot).Prism({}, {{0, -0.4f}, {0.7f, -0.4f}, {0.35f, 0}, {0.7f, 0.4f}, {0, 0.4f}}, 0.08f);
+      });
+    });
+  });
+  return mesh.Build();
+}
+
+Asset<Mesh> DropMarkerMesh() {
+  MeshBuilder mesh;
+  mesh.Paint(kGold).Rod({}, {0.75f, 0, 0}, 0, 0.5f, 4).Paint(kWhite).Rod({0.75f, 0, 0}, {1.3f, 0, 0}, 0.22f, 0.22f, 4);
+  return mesh.Build();
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/models/model_parts.h"
+
+// The stonework of a side. What wears its colour is in `kSideSlot`.
+
+namespace content {
+
+inline constexpr float kWallHeight = 3;
+inline constexpr float kWallThickness = 1;
+inline constexpr float kSectionLength = 1;
+/// Where the king stands.
+inline constexpr float kKeepHeight = 4.7f;
+/// From the castle's centre to the face of its walls, and to the middle of its turrets.
+inline constexpr float kCastleFace = 2.55f;
+inline constexpr float kTurretOffset = 2.15f;
+inline constexpr float kTurretHeight = 5.1f;
+inline constexpr float kDoorWidth = 1.5f;
+
+/// Runs along x and is open at both ends. Its stone is in slot 0, as is a tower's.
+Asset<Mesh> WallSectionMesh();
+Asset<Mesh> CornerTowerMesh();
+
+/// With its gateway to -z.
+Asset<Mesh> CastleMesh();
+/// Reaches from its hinge along +x.
+Asset<Mesh> DoorMesh();
+/// A pole, with a pennant that flies along +x.
+Asset<Mesh> FlagMesh();
+
+/// An arrow with its tip at the origin, pointing along -x.
+Asset<Mesh> DropMarkerMesh();
+
+}  // namespace content
