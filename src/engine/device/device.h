@@ -6,6 +6,8 @@
 
 namespace engine {
 
+enum class DeviceFamily { Desktop, Ios, Android };
+
 struct DeviceFacts {
   /// Random, made once for each installation. It outlives a wipe of the preferences.
   std::string uniqueId;
@@ -13,6 +15,7 @@ struct DeviceFacts {
   std::string operatingSystem;
   /// The English name of the user's language, or "Unknown".
   std::string language;
+  DeviceFamily family = DeviceFamily::Desktop;
 };
 
 struct AdvertisingIdAnswer {

@@ -1,0 +1,58 @@
+#include "gm_client/live_tune/kov_gm_fps_sampler.h"
+
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "engine/time/time.h"
+#include "foundation/routines/coroutine_controller.h"
+
+namespace gm_client {
+namespace {
+
+double Mean(std::span<const float> values) {
+  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+Routine SampleFrameRate(int sampleCount, int sampleRate, Callback<float> onComplete) {
+  std::vector<float> samples;
+  while (std::ssize(samples) < sampleCount) {
+    co_await RealSeconds(1.0f / static_cast<float>(sampleRate));
+    if (Time::RealDelta() > 0) samples.push_back(1 / Time::RealDelta());
+  }
+  onComplete(MeanWithoutOutliers(samples));
+}
+
+}  // namespace
+
+double StandardDeviation(std::span<const float> values) {
+  if (values.empty()) return 0;
+  const double mean = Mean(values);
+  double squares = 0;
+  for (const float value : values) squares += (value - mean) * (value - mean);
+  return std::sqrt(squares / static_cast<double>(values.size()));
+}
+
+std::vector<float> SkipOutliers(std::span<const float> values, double k) {
+  const double mean = Mean(values);
+  const double limit = k * StandardDeviation(values);
+  std::vector<float> kept;
+  for (const float value : values) {
+    if (std::abs(value - mean) <= limit) kept.push_back(value);
+  }
+  return kept;
+}
+
+float MeanWithoutOutliers(std::span<const float> values, double k) {
+  // Rounding can put two equally frequent rates both just outside one deviation.
+  const std::vector<float> kept = SkipOutliers(values, k);
+  return static_cast<float>(kept.empty() ? Mean(values) : Mean(kept));
+}
+
+void KovGmFpsSampler::TakeSample(int sampleCount, int sampleRate, Callback<float> onComplete) {
+  const Lifetime owner = onComplete.OwnerLifetime();
+  foundation::CoroutineController::StartCoroutine(owner,
+                                                  SampleFrameRate(sampleCount, sampleRate, std::move(onComplete)));
+}
+
+}  // namespace gm_client
