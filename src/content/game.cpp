@@ -4,12 +4,16 @@
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
 #include "game_data/build_records.h"
+#include "game_data/models/data_assets.h"
 
 namespace content {
 namespace {
 
 /// A broken file is better reported at the start than when a screen first needs it.
-void LoadResources() { Font::Default(); }
+void LoadResources() {
+  Font::Default();
+  game_data::DataAssets::Register();
+}
 
 void BuildMainScene(const Settings& /*settings*/) { Scene::Create("Main Camera", {0, 10, 0}).Add<Camera>(); }
 

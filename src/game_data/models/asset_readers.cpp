@@ -90,7 +90,30 @@ RewardData ReadRewardData(const AssetField& field) {
   return {.prefabPath = field["crate"].As<std::string>(), .reward = ReadReward(field)};
 }
 
+/// A part of an upgrade table, by the names under which the service sends it.
+template <class T>
+T ReadTablePart(const AssetField& field) {
+  if constexpr (JsonRecord<T>) {
+    T record;
+    const auto read = [&]<class Member>(const JsonField<T, Member>& stored) {
+      record.*stored.member = ReadTablePart<Member>(field[stored.name]);
+    };
+    std::apply([&](const auto&... stored) { (read(stored), ...); }, T::kJsonFields);
+    return record;
+  } else if constexpr (JsonList<T>) {
+    return field.List(ReadTablePart<typename T::value_type>);
+  } else if constexpr (std::same_as<T, ValueModifierType>) {
+    return static_cast<T>(field.InRange(static_cast<int>(T::Sum), static_cast<int>(T::Multiply)));
+  } else {
+    return field.As<T>();
+  }
+}
+
 }  // namespace
+
+InGameRoot ReadInGameTable(const AssetField& root) { return ReadTablePart<InGameRoot>(root); }
+
+OutOfGameRoot ReadOutOfGameTable(const AssetField& root) { return ReadTablePart<OutOfGameRoot>(root); }
 
 Named<UnitData> ReadUnits(const AssetField& root) { return ReadNamed(root, ReadUnit); }
 

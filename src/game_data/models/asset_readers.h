@@ -8,6 +8,7 @@
 #include "game_data/models/identity_data.h"
 #include "game_data/models/unit_data.h"
 #include "game_data/rewards/reward.h"
+#include "game_data/upgrades/upgrade_tables.h"
 
 // What each file of assets/data/ holds, for `ReadAsset`.
 
@@ -27,5 +28,9 @@ Named<IconMatchData> ReadIconTables(const AssetField& root);
 SideIdentities ReadSides(const AssetField& root);
 /// The unit kinds must have been registered.
 Named<RewardList> ReadRewardLists(const AssetField& root);
+
+/// The game's own upgrade tables must spell out every member and have no other, which the service's need not.
+InGameRoot ReadInGameTable(const AssetField& root);
+OutOfGameRoot ReadOutOfGameTable(const AssetField& root);
 
 }  // namespace game_data

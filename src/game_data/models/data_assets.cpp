@@ -75,10 +75,10 @@ void ReadUpgradeTables() {
   auto& state = ClassState<State>();
   std::string_view file = kInGameStatsFile;
   try {
-    state.inGameStats = DataFiles::Read(file);
+    state.inGameStats = ToJsonText(ReadAsset(file, ReadInGameTable));
     const InGameRoot definitions = ParseInGameTable(state.inGameStats);
     file = kOutOfGameStatsFile;
-    state.outOfGameStats = DataFiles::Read(file);
+    state.outOfGameStats = ToJsonText(ReadAsset(file, ReadOutOfGameTable));
     ParseOutOfGameTable(state.outOfGameStats, definitions.upgrades);
   } catch (const TableError& error) {
     throw AssetError(file, fmt::format("the table {}", error.what()));
