@@ -28,12 +28,6 @@ Image& AddCard(SceneObject& row, std::string name, float overhang) {
       .Add<Image>({.sprite = Sprite::Load("frames/card_white"), .mode = ImageMode::Sliced, .borderScale = 0.42f});
 }
 
-Image& AddFlag(SceneObject& row) {
-  SceneObject& edge = AddElement(row, "Flag", At(anchor::kLeft, {132, 2}, {40, 31}));
-  edge.Add<Image>({.color = palette::kInk});
-  return AddElement(edge, "Picture", Fill(Margins::All(2))).Add<Image>();
-}
-
 LeaderboardCompetitorElement& AddRow(SceneObject& window, int index) {
   const float height =
       Frame::kBottomToTopTransferringGap - (static_cast<float>(index) + 0.5f) * Frame::kOneUnitMovementAmount;
@@ -42,19 +36,20 @@ LeaderboardCompetitorElement& AddRow(SceneObject& window, int index) {
   const Ref background = AddCard(content, "Background", 0);
   const Ref outerFrame = AddCard(content, "OuterFrame", 3);
   const TextStyle style{.size = 25, .align = HorizontalAlign::Left};
-  const Ref name = AddLabel(content, Fill({.left = 168, .bottom = 4, .right = 16}), "", style);
+  const Ref name = AddNote(content, Fill({.left = 170, .bottom = 4, .right = 16}), "", style);
   const Ref place = AddLabel(content, At(anchor::kLeft, {60, 2}, {84, 40}), "",
                              {.size = 25, .color = palette::kGold, .align = HorizontalAlign::Left});
   name->Object().SetName("Name");
   place->Object().SetName("Place");
-  return row.Add<LeaderboardCompetitorElement>({.content = content,
-                                                .playerNameText = name,
-                                                .playerPositionText = place,
-                                                .background = background,
-                                                .outerFrame = outerFrame,
-                                                .countryFlag = AddFlag(content),
-                                                .outerFrameForFirstPosition = Sprite::Load("frames/card_gold"),
-                                                .outerFrameForNonFirstPosition = Sprite::Load("frames/card_blue")});
+  return row.Add<LeaderboardCompetitorElement>(
+      {.content = content,
+       .playerNameText = name,
+       .playerPositionText = place,
+       .background = background,
+       .outerFrame = outerFrame,
+       .countryFlag = AddIcon(content, At(anchor::kLeft, {132, 2}, {48, 36}), "flags/world"),
+       .outerFrameForFirstPosition = Sprite::Load("frames/card_gold"),
+       .outerFrameForNonFirstPosition = Sprite::Load("frames/card_blue")});
 }
 
 app_shell::CountryFlagsContainer LoadFlags(std::span<const std::string> countries) {

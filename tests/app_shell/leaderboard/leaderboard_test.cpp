@@ -121,7 +121,6 @@ TEST_F(LeaderboardTest, AClimbEndsWithConsecutivePlacesAroundThePlayer) {
     RunSeconds(1.6);
     EXPECT_EQ(Places(), each.places) << each.place << " by " << each.progress;
   }
-  test_support::SavePicture("leaderboard_first");
 }
 
 TEST_F(LeaderboardTest, AClimbStopsAtFirstPlaceStoresItAndOpensTheNextLeague) {
