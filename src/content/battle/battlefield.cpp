@@ -7,6 +7,7 @@
 #include "content/battle/environment.h"
 #include "content/battle/feedback.h"
 #include "content/battle/layers.h"
+#include "content/battle/loot.h"
 #include "content/battle/ring.h"
 #include "content/battle/units.h"
 #include "engine/scene/scene.h"
@@ -27,6 +28,7 @@ void AddBattleResources() {
   AddCastleTemplates();
   AddUnitTemplates();
   AddFeedbackTemplates();
+  AddLootTemplates();
   battle::InstallBattleServices();
 }
 
@@ -44,6 +46,7 @@ void BuildBattleSystems() {
 void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptions& options) {
   BuildEnvironment(level, data.environment, data.mapSize);
   BuildBattleCameras(level, data.mapSize, data.sides.front().position);
+  BuildLootScheduler(level);
 
   SceneObject& session = level.AddChild("Session");
   session.Add<battle::SessionController>({

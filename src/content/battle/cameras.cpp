@@ -8,6 +8,7 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/castle_camera.h"
 #include "battle/camera/in_game_camera.h"
+#include "content/battle/confetti.h"
 #include "engine/scene/scene.h"
 
 namespace content {
@@ -59,6 +60,7 @@ void BuildMainCamera() {
   SceneObject& camera = Scene::Create("MainCamera");
   camera.Add<Camera>({.fieldOfView = kBattleFieldOfView});
   camera.Add<CameraBrain>();
+  BuildConfetti(camera);
 }
 
 void BuildBattleCameras(SceneObject& level, Vec3 mapSize, Vec3 playerPosition) {

@@ -8,7 +8,7 @@ namespace content {
 /// The lens of every battle view, so that one can take over from another unseen. In degrees from bottom to top.
 inline constexpr float kBattleFieldOfView = 66;
 
-/// The scene's one real camera.
+/// The scene's one real camera, with the confetti that hangs in front of it.
 void BuildMainCamera();
 
 /// The five views of a battle, and the rig that switches between them. Until its first switch the top view shows.

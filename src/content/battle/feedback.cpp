@@ -3,9 +3,7 @@
 #include "battle/feedback/floating_text_behaviour.h"
 #include "battle/feedback/floating_text_controller.h"
 #include "battle/feedback/haptic_controller.h"
-#include "content/battle/confetti.h"
 #include "content/ui/kit.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -58,7 +56,6 @@ void BuildFeedback() {
   texts.Add<battle::FloatingTextController>({.worldPositionText = Resources::LoadTemplate(kWorldTextPath),
                                              .screenPositionText = Resources::LoadTemplate(kScreenTextPath),
                                              .iconMatchData = game_data::DataAssets::CurrencyIcons()});
-  BuildConfetti(Scene::Find<Camera>()->Object());
 }
 
 }  // namespace content

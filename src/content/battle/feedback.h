@@ -7,7 +7,7 @@ namespace content {
 /// The floating texts. Call it once, before the scene is built.
 void AddFeedbackTemplates();
 
-/// The scene's haptics, floating texts and confetti. Build the main camera first: it carries the confetti.
+/// The scene's haptics and floating texts.
 void BuildFeedback();
 
 }  // namespace content
