@@ -8,6 +8,9 @@
 #include "app_shell/flow/crossfade_behaviour.h"
 #include "app_shell/navigation/blacken_manager.h"
 #include "app_shell/navigation/nav.h"
+#include "app_shell/overlays/ads_not_ready_overlay.h"
+#include "app_shell/overlays/consent_overlay.h"
+#include "content/screens/common_screens.h"
 #include "content/ui/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +19,8 @@
 
 namespace content {
 namespace {
+
+using app_shell::CommonContentTypes;
 
 /// What the dim does behind a popup.
 enum class Dim { Blocks, LetsPressesThrough, Clear };
@@ -35,13 +40,17 @@ std::vector<ScreenEntry<app_shell::PanelView>> Panels() {
 
 std::vector<ScreenEntry<app_shell::PopupView>> Popups() {
   return {
-      // No popups yet.
+      {CommonContentTypes::kUpdateRequiredPopup, BuildUpdateRequiredPopup},
   };
 }
 
 std::vector<ScreenEntry<app_shell::OverlayView>> Overlays() {
   return {
-      // No overlays yet.
+      {CommonContentTypes::kLoadingOverlay, BuildLoadingOverlay},
+      {CommonContentTypes::kNoInternetOverlay, BuildNoInternetOverlay},
+      {CommonContentTypes::kIDFAAuthorizationOverlay, BuildIDFAAuthorizationOverlay},
+      {app_shell::ConsentOverlay::kContentType, BuildConsentOverlay},
+      {app_shell::AdContentTypes::kAdsNotReadyOverlay, BuildAdsNotReadyOverlay},
   };
 }
 

@@ -29,6 +29,8 @@ class KovAnalyticsController final : public Component {
   /// Reports once for each install.
   static void ReportFirstLevelCompleted();
 
+  bool IsCustomEventServiceEnabled() const { return _fields.customEvents->IsEnabled(); }
+
   static Event<const std::string&, std::optional<float>, const EventParameters&>& ReportSent();
   static Event<>& AnalyticsControllerInitialized();
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app_shell/layer.h"
+#include "engine/ui/text.h"
+#include "game_data/value_sets.h"
+
+namespace app_shell {
+
+/// Shows the player's gold or diamonds, and counts to the new amount whenever that changes.
+class CurrencyElement final : public Component {
+ public:
+  struct Fields {
+    game_data::CurrencyType currencyType = game_data::CurrencyType::Gold;
+    Ref<Text> currencyText;
+    /// The counter's body, which shakes and slides.
+    Ref<SceneObject> coinContainer;
+    /// Where it rests after a slide.
+    Ref<SceneObject> tweenLeftParent;
+    Ref<SceneObject> tweenRightParent;
+  };
+
+  explicit CurrencyElement(Fields fields) : _fields(fields) {}
+
+  /// Gold is rounded down.
+  int CurrencyAmount() const;
+
+  void UpdateCoin();
+  void ShakeElement();
+  /// Nothing happens if it has slid that way already.
+  void TweenLeftCoinView();
+  void TweenRightCoinView();
+
+ private:
+  enum class CoinBarPos { None, CoinBarLeft, CoinBarRight };
+
+  void Start() override;
+  void OnSessionStarted();
+
+  bool IsGold() const { return _fields.currencyType == game_data::CurrencyType::Gold; }
+  void Show(int amount) const;
+  void Slide(CoinBarPos side);
+
+  Fields _fields;
+  CoinBarPos _coinBarPos = CoinBarPos::None;
+  /// The amount that the counter last settled on, from which the next count starts.
+  int _currentCoin = 0;
+};
+
+}  // namespace app_shell

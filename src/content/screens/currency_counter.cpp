@@ -1,0 +1,23 @@
+#include "content/screens/currency_counter.h"
+
+#include "app_shell/hud/currency_element.h"
+#include "content/ui/kit.h"
+
+namespace content {
+
+SceneObject& AddCurrencyCounter(SceneObject& parent, game_data::CurrencyType currency, Vec2 anchor, Vec2 position) {
+  constexpr Vec2 kSlide{300, 0};
+  const bool isGold = currency == game_data::CurrencyType::Gold;
+  SceneObject& counter =
+      AddElement(parent, isGold ? "Gold Counter" : "Diamond Counter", kit::At(anchor, position, kit::kCounterSize));
+  const kit::CounterParts parts =
+      kit::AddCounter(counter, kit::At({}, kit::kCounterSize), isGold ? "icons/gold" : "icons/diamond");
+  counter.Add<app_shell::CurrencyElement>({.currencyType = currency,
+                                           .currencyText = parts.amount,
+                                           .coinContainer = parts.pill,
+                                           .tweenLeftParent = AddElement(counter, "Left", kit::At(-kSlide, {})),
+                                           .tweenRightParent = AddElement(counter, "Right", kit::At(kSlide, {}))});
+  return counter;
+}
+
+}  // namespace content
