@@ -1,10 +1,9 @@
 #include <limits>
 
-#include "engine/storage/preferences.h"
 #include "game_data/game_config.h"
 #include "game_data/upgrades/formula.h"
 #include "game_data_test.h"
-#include "gm_client/remote/kov_gm_remote_settings.h"
+#include "support/remote_settings.h"
 
 namespace game_data {
 namespace {
@@ -211,10 +210,7 @@ TEST_F(UpgradeManagerTest, CostsRoundHalvesToEvenAndSaturate) {
 class RemoteTableTest : public GameDataTest {
  protected:
   /// From the copy that a start without the service uses.
-  static void Deliver(Json::Object settings) {
-    Preferences::Set("settings", Json(std::move(settings)).Text());
-    gm_client::KovGm::RemoteSettings().InitializeInOfflineMode();
-  }
+  static void Deliver(Json::Object settings) { test_support::DeliverRemoteSettings(Json(std::move(settings)).Text()); }
 
   /// The plain table, with "GoldArea" at that value and one stat that the game does not know.
   static std::string RemoteStats(float goldArea) {

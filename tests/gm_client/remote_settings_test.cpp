@@ -1,4 +1,5 @@
-#include "engine/storage/preferences.h"
+#include "support/remote_settings.h"
+
 #include "gm_client/remote/kov_gm_remote_settings.h"
 #include "gm_client/remote/remote_variable.h"
 #include "support/engine_test.h"
@@ -6,15 +7,10 @@
 namespace gm_client {
 namespace {
 
+using test_support::DeliverRemoteSettings;
 using testing::ElementsAre;
 
-class RemoteValueTest : public test_support::EngineTest {
- protected:
-  static void Deliver(std::string_view settings) {
-    Preferences::Set("settings", settings);
-    KovGm::RemoteSettings().InitializeInOfflineMode();
-  }
-};
+using RemoteValueTest = test_support::EngineTest;
 
 TEST_F(RemoteValueTest, TakesAValueAndItsTextAlike) {
   for (const char* settings : {R"({"i":25,"f":0.5,"b":true,"s":7})", R"({"i":25.0,"f":5e-1,"b":"TRUE","s":"7"})",
@@ -28,7 +24,7 @@ TEST_F(RemoteValueTest, TakesAValueAndItsTextAlike) {
     count.ValueUpdated().Add(EngineLifetime(), [&] { ++updates; });
     EXPECT_EQ(count.Value(), 20);
 
-    Deliver(settings);
+    DeliverRemoteSettings(settings);
     const RemoteString declaredLate("s", "none");
 
     EXPECT_EQ(count.Value(), 25);
@@ -51,7 +47,7 @@ TEST_F(RemoteValueTest, KeepsWhatItHoldsWhenTheDeliveredValueDoesNotParse) {
     const RemoteFloat timeout("key", 180);
     const RemoteBool flag("key", true);
 
-    Deliver(fmt::format(R"({{"key":{}}})", value));
+    DeliverRemoteSettings(fmt::format(R"({{"key":{}}})", value));
 
     EXPECT_EQ(count.Value(), 20);
     EXPECT_EQ(timeout.Value(), 180);
@@ -62,7 +58,7 @@ TEST_F(RemoteValueTest, KeepsWhatItHoldsWhenTheDeliveredValueDoesNotParse) {
 }
 
 TEST_F(RemoteValueTest, ObjectsAndListsFallBackWhenTheValueIsOfAnotherKind) {
-  Deliver(R"({"object":{"a":1},"list":[1,"2","x"],"words":["x"],"text":"{}"})");
+  DeliverRemoteSettings(R"({"object":{"a":1},"list":[1,"2","x"],"words":["x"],"text":"{}"})");
   const KovGmRemoteSettings& settings = KovGm::RemoteSettings();
 
   EXPECT_EQ(settings.GetObject("object").Text(), R"({"a":1})");

@@ -13,6 +13,9 @@ constexpr float kScreenRise = 50;
 constexpr float kLifeSeconds = 2;
 constexpr float kFadeSeconds = 1;
 
+/// Whether letters of that colour would drown in a dark outline.
+bool IsDark(Color color) { return 0.3f * color.r + 0.6f * color.g + 0.1f * color.b < 0.25f; }
+
 }  // namespace
 
 void FloatingTextBehaviour::Play(std::string_view text, Color color, Asset<Sprite> sprite, bool isWorldSpace,
@@ -20,6 +23,7 @@ void FloatingTextBehaviour::Play(std::string_view text, Color color, Asset<Sprit
   _fields.image->Object().SetActive(sprite != nullptr);
   _fields.image->SetSprite(std::move(sprite));
   _fields.text->SetColor(color);
+  if (IsDark(color)) _fields.text->SetOutlineColor(kWhite);
   _fields.text->SetText(text);
   Rise(isWorldSpace ? kWorldRise : kScreenRise, std::move(onFinished));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/camera/camera_controller.h"
 #include "battle/feedback/floating_text_behaviour.h"
 #include "battle/shell_services.h"
 #include "engine/core/number_text.h"
@@ -27,7 +28,9 @@ void ShowGain(const std::string& amount, CurrencyType currencyType, Vec3 positio
 void FloatingTextController::Show(std::string_view text, Color color, Vec3 worldPosition, std::string_view iconKey,
                                   Action onAnimationFinished) {
   const Fields& fields = Instance()->_fields;
-  TalObjectPoolManager::Spawn<FloatingTextBehaviour>(fields.worldPositionText, Shell().LevelRoot(), worldPosition)
+  const Quat facing = CameraController::MainCamera()->Object().Rotation();
+  TalObjectPoolManager::Spawn<FloatingTextBehaviour>(fields.worldPositionText, Shell().LevelRoot(), worldPosition,
+                                                     facing)
       ->Play(text, color, fields.iconMatchData->GetIconOf(iconKey), true, std::move(onAnimationFinished));
 }
 

@@ -26,7 +26,7 @@ struct Framing {
 };
 
 /// The ring lies a little low on the screen, where the thumb is, and leaves the top to the land ahead.
-constexpr Framing kCastleFraming{.pitch = 55, .distance = 40, .offset = {0, 0, 2}};
+constexpr Framing kCastleFraming{.pitch = 55, .distance = 45, .offset = {0, 0, 3.5f}};
 constexpr Framing kCombatFraming{.pitch = 55, .distance = 36};
 constexpr Framing kDestroyFraming{.pitch = 42, .distance = 32};
 
@@ -44,8 +44,8 @@ Framing TopFraming(Vec3 mapSize) {
   return {.pitch = kPitch, .distance = std::max(depthForWidth, depthForLength) + edgeToMiddle};
 }
 
-VirtualCamera& AddView(SceneObject& rig, std::string name, Vec3 subject, const Framing& framing, int priority = 10) {
-  SceneObject& view = rig.AddChild(std::move(name));
+VirtualCamera& AddView(SceneObject& parent, std::string name, Vec3 subject, const Framing& framing, int priority = 10) {
+  SceneObject& view = parent.AddChild(std::move(name));
   view.SetRotation(FromEuler({framing.pitch, 0, 0}));
   view.SetPosition(subject + framing.offset - view.Forward() * framing.distance);
   return view.Add<VirtualCamera>({.priority = priority,
@@ -65,20 +65,20 @@ void BuildMainCamera() {
 
 void BuildBattleCameras(SceneObject& level, Vec3 mapSize, Vec3 playerPosition) {
   constexpr int kFirstShown = 11;
-  SceneObject& rig = level.AddChild("Cameras");
-  VirtualCamera& top = AddView(rig, "TopDownCamera", {}, TopFraming(mapSize), kFirstShown);
-  VirtualCamera& castle = AddView(rig, "CastleCamera", playerPosition, kCastleFraming);
+  SceneObject& views = level.AddChild("Cameras");
+  VirtualCamera& top = AddView(views, "TopDownCamera", {}, TopFraming(mapSize), kFirstShown);
+  VirtualCamera& castle = AddView(views, "CastleCamera", playerPosition, kCastleFraming);
+  VirtualCamera& inGame = AddView(views, "InGameCamera", playerPosition, kCastleFraming);
+  VirtualCamera& combat = AddView(views, "CombatCamera", playerPosition, kCombatFraming);
+  VirtualCamera& destroy = AddView(views, "DestroyCamera", playerPosition, kDestroyFraming);
   castle.Object().Add<battle::CastleCamera>();
-  VirtualCamera& inGame = AddView(rig, "InGameCamera", playerPosition, kCastleFraming);
   inGame.Object().Add<battle::InGameCamera>();
-  rig.Add<battle::CameraController>(
-      {.cameras = {
-           {CameraType::TopDownCamera, top},
-           {CameraType::CastleCamera, castle},
-           {CameraType::InGameCamera, inGame},
-           {CameraType::CombatCamera, AddView(rig, "CombatCamera", playerPosition, kCombatFraming)},
-           {CameraType::DestroyCamera, AddView(rig, "DestroyCamera", playerPosition, kDestroyFraming)},
-       }});
+  // Last, so that the views have woken before a waiting switch deactivates them.
+  views.AddChild("Rig").Add<battle::CameraController>({.cameras = {{CameraType::TopDownCamera, top},
+                                                                   {CameraType::CastleCamera, castle},
+                                                                   {CameraType::InGameCamera, inGame},
+                                                                   {CameraType::CombatCamera, combat},
+                                                                   {CameraType::DestroyCamera, destroy}}});
 }
 
 }  // namespace content

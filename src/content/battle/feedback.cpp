@@ -4,6 +4,7 @@
 #include "battle/feedback/floating_text_controller.h"
 #include "battle/feedback/haptic_controller.h"
 #include "content/ui/kit.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -28,12 +29,16 @@ void AddFloatingRow(SceneObject& root, SceneObject& canvas) {
 }
 
 void BuildWorldText(SceneObject& root) {
-  constexpr float kCanvasUnit = 0.024f;
+  constexpr float kCanvasUnit = 0.023f;
+  constexpr float kLift = 2.4f;  // Up the screen, clear of whoever made the gain: the income would hide the king.
   root.Add<foundation::Billboard>();
-  SceneObject& canvas = AddElement(root, "Canvas", kit::At({}, {}));
+  SceneObject& canvas = AddElement(root, "Canvas", kit::At({0, kLift}, {}));
   canvas.SetLocalScale(Vec3(kCanvasUnit));
   canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 10, .isDepthTested = false});
   AddFloatingRow(root, canvas);
+  // From above, a rise in the world hardly shows. This makes room for the text that follows a second later.
+  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * 1.9f, Ease::OutQuad}}};
+  root.Add<Animator>({.states = {{.name = "Drift", .length = 2, .tracks = {drift}}}});
 }
 
 void BuildScreenText(SceneObject& root) {

@@ -63,7 +63,7 @@ TextBubbleBehaviour::EmojiTypes AddEmojis(SceneObject& parent) {
 Text& AddTextBox(SceneObject& canvas) {
   constexpr Vec2 kSize{640, 180};
   constexpr float kTail = 36;
-  constexpr float kTextSize = 48;
+  constexpr float kTextSize = 80;  // For a single word; a sentence shrinks to fit.
   canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 20, .isDepthTested = false});
   canvas.Add<ScreenSized>();
   return kit::AddSpeechBubble(canvas, kit::At({0, kSize.y / 2 + kTail}, kSize), {}, kTextSize);
