@@ -21,14 +21,9 @@ namespace {
 using foundation::InputController;
 
 constexpr float kIndicatorLift = 0.1f;
-/// A finger aims at a figure's chest, not at the ground behind it.
-constexpr float kAimHeight = 1.2f;
+/// About half the height of a figure.
+constexpr float kChestHeight = 1.2f;
 constexpr size_t kMostInReach = 64;
-
-/// Where the ray that ends at that ground point passes the height of a chest.
-Vec3 AimOf(const Ray& ray, Vec3 groundPoint) {
-  return ray.direction.y < 0 ? groundPoint + ray.direction * (kAimHeight / ray.direction.y) : groundPoint;
-}
 
 /// Seen from above.
 float DistanceToStroke(Vec3 point, Vec3 from, Vec3 to) {
@@ -36,6 +31,15 @@ float DistanceToStroke(Vec3 point, Vec3 from, Vec3 to) {
   const Vec2 offset(point.x - from.x, point.z - from.z);
   const float share = InverseLerp(0, glm::dot(stroke, stroke), glm::dot(offset, stroke));
   return glm::distance(offset, stroke * share);
+}
+
+/// The gap between a stroke over the ground and the ground that the figure hides from the camera. A point at height 1
+/// hides the ground `lean` away from its feet.
+float GapToFigure(const UnitBehaviour& unit, Vec3 lean, Vec3 from, Vec3 to) {
+  const CapsuleCollider& body = unit.Collider();
+  const float toLegs = DistanceToStroke(unit.Position() + lean * body.Radius(), from, to);
+  const float toHead = DistanceToStroke(unit.Position() + lean * (body.Height() - body.Radius()), from, to);
+  return std::min(toLegs, toHead) - body.Radius();
 }
 
 }  // namespace
@@ -109,28 +113,31 @@ bool PlayerCollectController::TryCollect() {
   UpdateNearestPushable();
   UpdateIndicators();
 
-  const Vec3 aim = AimOf(ray, hit->point);
-  const Vec3 lastAim = std::exchange(_lastAim, aim).value_or(aim);
-  if (!UnitCollectController::TryCollect() && !TryCollectInReach(lastAim, aim)) return false;
+  const Vec3 lastAim = std::exchange(_lastAim, hit->point).value_or(hit->point);
+  if (!UnitCollectController::TryCollect() && !TryCollectInReach(lastAim, hit->point, ray.direction)) return false;
   _counter->ChangeCount(static_cast<int>(CollectedUnits().size()));
   ShowLoad(true);
   HapticController::Instance()->StartLightHaptic();
   return true;
 }
 
-bool PlayerCollectController::TryCollectInReach(Vec3 from, Vec3 to) {
+bool PlayerCollectController::TryCollectInReach(Vec3 from, Vec3 to, Vec3 sight) {
+  if (sight.y >= 0) return false;
+  const Vec3 lean = sight / -sight.y;
+  const Vec3 middle = (from + to) / 2.0f - lean * kChestHeight;
+  const float radius = glm::distance(from, to) / 2 + _reach + kChestHeight;
   std::array<Ref<Collider>, kMostInReach> found;
-  const size_t count =
-      Physics::OverlapSphere((from + to) / 2.0f, glm::distance(from, to) / 2 + _reach, found, UnitLayer());
+  const size_t count = Physics::OverlapSphere(middle, radius, found, UnitLayer());
+
   Ref<UnitBehaviour> nearest;
-  float nearestDistance = _reach;
+  float nearestGap = _reach;
   for (const Ref<Collider>& collider : std::span(found).first(count)) {
     const auto unit = collider->Object().Get<UnitBehaviour>();
     if (!unit || !Bundle().Accepts(*unit)) continue;
-    const float distance = DistanceToStroke(unit->Position(), from, to) - unit->Collider().Radius();
-    if (distance >= nearestDistance) continue;
-    nearest = unit;
-    nearestDistance = distance;
+    if (const float gap = GapToFigure(*unit, lean, from, to); gap < nearestGap) {
+      nearest = unit;
+      nearestGap = gap;
+    }
   }
   return nearest && TryCollect(*nearest);
 }

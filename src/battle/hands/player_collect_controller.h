@@ -51,7 +51,8 @@ class PlayerCollectController final : public UnitCollectController {
   void OnPointerUp();
   void OnUnitLost();
 
-  bool TryCollectInReach(Vec3 from, Vec3 to);
+  /// Takes the figure nearest to the finger's stroke over the ground, as it looks along `sight`.
+  bool TryCollectInReach(Vec3 from, Vec3 to, Vec3 sight);
   bool WouldPush() const;
   void Highlight(Ref<IPushable> pushable, Vec3 position);
   void ShowLoad(bool show);
@@ -62,7 +63,7 @@ class PlayerCollectController final : public UnitCollectController {
   Ref<Camera> _mainCamera;
   Ref<DropIndicator> _dropIndicator;
   Ref<CollectorCounter> _counter;
-  /// Where the finger pointed a frame ago, in this press.
+  /// The ground that the finger pointed at a frame ago, in this press.
   std::optional<Vec3> _lastAim;
   bool _pointerDown = false;
 };

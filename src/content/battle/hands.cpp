@@ -16,17 +16,22 @@ namespace {
 
 using game_data::UnitTypes;
 
-/// High enough for a full bunch of giants to clear the ground.
-constexpr float kHandHeight = 5;
+/// High enough for a full bunch to leave the drop indicator in sight.
+constexpr float kHandHeight = 7;
 /// A lifted unit's feet end up about where a dummy's are.
-constexpr float kCarryDepth = 2.2f;
-constexpr float kFingerReach = 0.8f;
+constexpr float kCarryDepth = 2;
+/// They are nearer to the camera than the units on the ground, and would look larger.
+constexpr float kDummyScale = 0.75f;
+constexpr float kFingerReach = 0.7f;
 
-SceneObject& AddDummies(SceneObject& bundle, std::string name, Figure figure) {
+SceneObject& AddDummies(SceneObject& bundle, std::string name, Figure figure, float spread) {
   SceneObject& holder = bundle.AddChild(std::move(name));
+  holder.SetLocalScale(Vec3(kDummyScale));
   for (int index = 0; index < kDummiesInBunch; ++index) {
     SceneObject& dummy = holder.AddChild("Dummy");
     const DummyModel parts = DressDummy(dummy, figure, index);
+    // Each keeps its distance on the side that it swings out to, or their heads would merge into one.
+    dummy.SetLocalPosition(Normalized(parts.hips->Up() * Vec3(-1, 0, -1)) * spread);
     parts.model->SetActive(false);
     dummy.Add<battle::UnitColorChanger>({.renderer = parts.renderer, .bodyMaterialIndex = kSideSlot});
     dummy.Add<battle::UnitRagdollModel>({.meshes = {parts.model}, .hips = parts.hips});
@@ -67,6 +72,7 @@ SceneObject& AddMarker(SceneObject& parent, std::string name, Asset<Mesh> mesh) 
 void BuildDropIndicator(SceneObject& hand) {
   SceneObject& indicator = hand.AddChild("DropIndicator");
   SceneObject& content = indicator.AddChild("Content");
+  content.SetLocalScale(Vec3(1.2f));
   indicator.Add<battle::DropIndicator>({.content = content,
                                         .greenIndicator = AddMarker(content, "Green", Shared<GreenMarkerMesh>()),
                                         .redIndicator = AddMarker(content, "Red", Shared<RedMarkerMesh>())});
@@ -81,17 +87,17 @@ SceneObject& AddPlate(SceneObject& sign, Color color) {
 void BuildCounter(SceneObject& holder) {
   constexpr float kCanvasUnit = 0.017f;
   SceneObject& counter = holder.AddChild("Counter");
-  SceneObject& sign = AddElement(counter, "Sign", kit::At({}, {250, 104}));
+  SceneObject& sign = AddElement(counter, "Sign", kit::At({}, {270, 104}));
   sign.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = false});
   sign.SetLocalScale(Vec3(kCanvasUnit));
-  sign.SetLocalPosition(kUp * 1.7f);
+  sign.SetLocalPosition(kUp * 1.9f);
   counter.Add<battle::CollectorCounter>(
       {.content = sign,
        .maxContent = AddPlate(sign, palette::kOrange),
        .normalContent = AddPlate(sign, palette::kInk),
-       .textField = kit::AddLabel(sign, kit::At({-56, 2}, {104, 96}), "0", {.size = 72}),
+       .textField = kit::AddLabel(sign, kit::At({-58, 2}, {100, 96}), "0", {.size = 66}),
        .maxCountTextField =
-           kit::AddLabel(sign, kit::At({52, -2}, {120, 70}), "", {.size = 46, .align = HorizontalAlign::Left})});
+           kit::AddLabel(sign, kit::At({56, -2}, {120, 70}), "", {.size = 46, .align = HorizontalAlign::Left})});
 }
 
 }  // namespace
@@ -99,11 +105,12 @@ void BuildCounter(SceneObject& holder) {
 battle::UnitCollectController::Fields BuildHand(SceneObject& hand, HandPlaces places) {
   SceneObject& holder = hand.AddChild("Holder", kUp * kHandHeight);
   SceneObject& bundle = holder.AddChild("Bundle");
-  bundle.Add<battle::UnitCollector>({.unitHolder = bundle.AddChild("Units", -kUp * kCarryDepth),
-                                     .holders = {{UnitTypes::Pusher, AddDummies(bundle, "Grunts", Figure::Grunt)},
-                                                 {UnitTypes::Archer, AddDummies(bundle, "Archers", Figure::Archer)},
-                                                 {UnitTypes::Giant, AddDummies(bundle, "Giants", Figure::Giant)}},
-                                     .unitParent = places.unitParent});
+  bundle.Add<battle::UnitCollector>(
+      {.unitHolder = bundle.AddChild("Units", -kUp * kCarryDepth),
+       .holders = {{UnitTypes::Pusher, AddDummies(bundle, "Grunts", Figure::Grunt, 0.6f)},
+                   {UnitTypes::Archer, AddDummies(bundle, "Archers", Figure::Archer, 0.6f)},
+                   {UnitTypes::Giant, AddDummies(bundle, "Giants", Figure::Giant, 0.9f)}},
+       .unitParent = places.unitParent});
   return {.unitLayer = LayerMask::Of({kUnitLayer}),
           .collectorsHolder = holder,
           .spawnPoints = std::move(places.returnPoints)};

@@ -1,0 +1,276 @@
+#include "battle/camera/in_game_camera.h"
+#include "battle/hands/player_collect_controller.h"
+#include "battle/hands/unit_ragdoll_model.h"
+#include "battle/territory/castle_wall.h"
+#include "battle/units/placed_units_test.h"
+#include "engine/ui/text.h"
+
+namespace battle {
+namespace {
+
+using Units = std::vector<Ref<UnitBehaviour>>;
+
+class HandTest : public PlacedUnitsTest {
+ protected:
+  static constexpr Vec3 kReturnPoint = kHome + Vec3(0, 0, -5.4f);
+
+  /// New units, taken straight into their side's hand.
+  static Units Fill(int count, int id = kPlayerId, UnitTypes type = UnitTypes::Pusher) {
+    const Units units = SpawnUnits(id, count, Side(id).Object().Position() + kYard - kHome, type);
+    for (const auto& unit : units) Hand(id).TryCollect(*unit);
+    return units;
+  }
+
+  static auto Dummies() {
+    return Hand().Object().GetInChildren<UnitCollector>()->GetUnitRagdollModels(UnitTypes::Pusher);
+  }
+  static auto CountShownDummies() {
+    return std::ranges::count_if(Dummies(), [](auto dummy) { return dummy->IsActive(); });
+  }
+  static bool Shows(std::string_view path) { return Hand().Object().FindChild(path)->IsActiveInHierarchy(); }
+  static bool IsFree(const Ref<UnitBehaviour>& unit) { return unit.As<PusherBehaviour>()->IsFree(); }
+
+  /// What the counter reads; empty while it is hidden.
+  static std::string CounterText() {
+    std::string text;
+    for (const auto& label : Hand().Object().GetAllInChildren<Text>()) text += label->GetText();
+    return text;
+  }
+};
+
+class PlayerHandTest : public HandTest {
+ protected:
+  /// The view stays put, so that a pixel keeps pointing at the same ground.
+  void SetUp() override {
+    HandTest::SetUp();
+    InGameCamera::SetLocked(true);
+  }
+
+  /// Moves the pressed finger so that the drop point is there.
+  void AimAt(Vec3 point) {
+    _finger.MoveTo(OnScreen(point + Hand().CollectPoint() - Hand().DropPoint()));
+    RunFrames();
+  }
+};
+
+TEST_F(HandTest, TakesOwnLivingUnitsOfOneKindUpToItsLimit) {
+  const auto dead = Place(kPlayerId, kYard);
+  dead->TakeDamage(100);
+  EXPECT_FALSE(Hand().TryCollect(*dead));
+  EXPECT_FALSE(Hand().TryCollect(*Place(kEnemyId, kYard)));
+
+  const Units first = Fill(1);
+  const auto giant = Place(kPlayerId, kYard, UnitTypes::Giant);
+  EXPECT_FALSE(Hand().TryCollect(*first.front()));
+  EXPECT_FALSE(Hand().TryCollect(*giant));
+  Fill(20);
+  EXPECT_EQ(Hand().CollectedUnits().size(), 20);
+
+  ASSERT_TRUE(Hand().DropUnits(kYard));
+  RunSeconds(0.25);
+  EXPECT_TRUE(Hand().TryCollect(*giant));
+}
+
+TEST_F(HandTest, DummiesStandInForTheUnitsAndGrowWithTheBundle) {
+  const Units units = Fill(3);
+  RunSeconds(0.4);
+  EXPECT_EQ(CountShownDummies(), 3);
+  EXPECT_FALSE(units.front()->AnimController().Object().IsActive());
+
+  Fill(17);
+  RunSeconds(0.8);
+  const SceneObject& hips = *Dummies().front()->Object().FindChild("Hips");
+  EXPECT_EQ(CountShownDummies(), 5);
+  EXPECT_FLOAT_EQ(hips.LocalScale().x, 1.5f);
+
+  ASSERT_TRUE(Hand().DropUnits(kYard));
+  RunSeconds(0.25);
+  EXPECT_EQ(CountShownDummies(), 0);
+  EXPECT_EQ(hips.LocalScale().x, 1);
+  EXPECT_TRUE(units.front()->AnimController().Object().IsActive());
+}
+
+TEST_F(HandTest, ABundleOfAnySizeLeavesInAFifthOfASecond) {
+  for (const int count : {1, 4, 20}) {
+    int reports = 0;
+    Fill(count);
+    ASSERT_TRUE(Hand().DropUnits(kYard, {_shell, [&] { ++reports; }}));
+    Hand().UnitsDropped().AddOnce(_shell, [&] { ++reports; });
+    EXPECT_EQ(Hand().CollectedUnits().size(), count - 1);
+    EXPECT_FALSE(Hand().DropUnits(kAtNorthWall));
+    RunFrames(11);
+    EXPECT_EQ(reports, 0) << count;
+    RunFrames(2);
+    EXPECT_EQ(reports, 2) << count;
+    EXPECT_TRUE(Hand().IsEmpty());
+    RunSeconds(1);
+  }
+}
+
+TEST_F(HandTest, ADropOnTheCastleOrOutsideIsSentBackAndPushesNothing) {
+  for (const Vec3& point : {kHome + Vec3(3, 0, 0), kAtNorthWall + Vec3(0, 0, 2)}) {
+    const Ref<UnitBehaviour> unit = Fill(1).front();
+    Hand().SetCollectorPosition(point);
+    RunSeconds(0.4);
+    Hand().UpdateNearestPushable(kAtNorthWall);
+    ASSERT_TRUE(Hand().DropUnits(point));
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(unit->Position(), kReturnPoint), 0.1f);
+    EXPECT_TRUE(unit->IsAlive());
+    EXPECT_TRUE(IsFree(unit));
+    unit->HandleDeath(true);
+  }
+}
+
+TEST_F(HandTest, AnOpponentMayDropBesideItsCastle) {
+  const Ref<UnitBehaviour> unit = Fill(1, kEnemyId).front();
+  const Vec3 point = Side(kEnemyId).Object().Position() + Vec3(3.4f, 0, 0);
+  ASSERT_TRUE(Hand(kEnemyId).DropUnits(point));
+  RunSeconds(0.5);
+  EXPECT_LT(glm::distance(unit->Position(), point), 0.5f);
+}
+
+TEST_F(HandTest, ASentBackDropIsNotTestedAgainAndFailsWithoutAPlaceToGo) {
+  const auto moveReturnPoints = [](Vec3 position) {
+    for (SceneObject* child : Side(kPlayerId).Castle()->Object().Children()) {
+      if (child->Name() == "ReturnPoint") child->SetPosition(position);
+    }
+  };
+  Fill(2);
+  moveReturnPoints(kHome + Vec3(20, 0, 0));
+  EXPECT_FALSE(Hand().DropUnits(kHome));
+  EXPECT_EQ(Hand().CollectedUnits().size(), 2);
+
+  moveReturnPoints(kHome + Vec3(3.4f, 0, 0));
+  EXPECT_TRUE(Hand().DropUnits(kHome));
+  RunSeconds(0.5);
+  EXPECT_TRUE(Hand().IsEmpty());
+}
+
+TEST_F(HandTest, AUnitThatDiesInTheHandLeavesItAndIsNotDroppedInItsNextLife) {
+  const Units units = Fill(2);
+  RunSeconds(0.4);
+  units.back()->TakeDamage(100);
+  EXPECT_EQ(Hand().CollectedUnits().size(), 1);
+  EXPECT_EQ(CountShownDummies(), 1);
+  RunSeconds(2.1);
+
+  ASSERT_EQ(Place<UnitBehaviour>(kEnemyId, {}), units.back());
+  ASSERT_TRUE(Hand().DropUnits(kYard));
+  RunSeconds(0.5);
+  EXPECT_EQ(units.back()->Position(), Vec3(0));
+}
+
+TEST_F(HandTest, AUnitThatIsAlreadyPushingWhenItLandsKeepsToThat) {
+  const auto unit = Fill(1).front().As<PusherBehaviour>();
+  CityWall& other = Wall(kPlayerId, CardinalDirection::West);
+  ASSERT_TRUE(Hand().DropUnits(kAtNorthWall));
+  ASSERT_TRUE(other.AddPusher(*unit, {}));
+  RunSeconds(0.5);
+  EXPECT_TRUE(NorthWall().Pushers().empty());
+  EXPECT_EQ(other.Pushers().size(), 1);
+}
+
+TEST_F(HandTest, ADropThatTheBattlesEndOvertakesLandsWholeAndPushesNothing) {
+  const Units units = Fill(6);
+  ASSERT_TRUE(Hand().DropUnits(kAtNorthWall));
+  SessionController::EndSession(true);
+  RunSeconds(0.5);
+  for (const auto& unit : units) EXPECT_TRUE(unit->Object().IsActiveInHierarchy() && !unit->Collected());
+  EXPECT_TRUE(NorthWall().Pushers().empty());
+}
+
+TEST_F(PlayerHandTest, SweepsUnitsUpShowsWhereTheyWouldLandAndDropsThemAtAWall) {
+  const Units units = SpawnUnits(kPlayerId, 4, kYard);
+  RunSeconds(0.5);
+  EXPECT_EQ(CounterText(), "");
+  Sweep(units);
+  EXPECT_EQ(CounterText(), "4 / 20");
+
+  AimAt(kHome + Vec3(5, 0, 11));
+  EXPECT_TRUE(Shows("DropIndicator/Content/Red"));
+  EXPECT_FALSE(Shows("DropIndicator/Content/Green"));
+  AimAt(kAtNorthWall);
+  EXPECT_TRUE(Shows("DropIndicator/Content/Green"));
+  EXPECT_FALSE(Shows("DropIndicator/Content/Red"));
+  EXPECT_LT(glm::distance(Hand().Object().FindChild("DropIndicator")->Position(), kAtNorthWall), 0.15f);
+
+  _finger.Release();
+  RunSeconds(0.5);
+  EXPECT_EQ(NorthWall().Pushers().size(), 4);
+  EXPECT_EQ(CounterText(), "");
+  EXPECT_FALSE(Shows("DropIndicator/Content"));
+}
+
+TEST_F(PlayerHandTest, APressOnAnyPartOfAFigureTakesItButOneBesideItDoesNot) {
+  struct Case {
+    UnitTypes type;
+    Vec3 offset;
+    bool takes;
+  };
+  for (const auto& [type, offset, takes] : {
+           Case{UnitTypes::Pusher, {0, 0, 0}, true},
+           Case{UnitTypes::Pusher, {0, 2.2f, 0}, true},
+           Case{UnitTypes::Pusher, {1, 1, 0}, true},
+           Case{UnitTypes::Giant, {0, 3.2f, 0}, true},
+           Case{UnitTypes::Pusher, {2, 1, 0}, false},
+       }) {
+    const auto unit = Place(kPlayerId, kAtNorthWall - kForward, type);
+    _finger.Press(OnScreen(unit->Position() + offset));
+    _finger.Rest(0.05f);
+    EXPECT_EQ(unit->Collected(), takes) << offset.x << ", " << offset.y;
+    unit->HandleDeath(true);
+    _finger.Release();
+  }
+}
+
+TEST_F(PlayerHandTest, AFlickTakesTheUnitThatItCrossesBetweenTwoFrames) {
+  const auto unit = Place(kPlayerId, kYard);
+  _finger.Press(OnScreen(kYard + Vec3(-2.5f, 1, 0)));
+  RunFrames();
+  ASSERT_FALSE(unit->Collected());
+  _host.input.Move(0, OnScreen(kYard + Vec3(2.5f, 1, 0)));
+  RunFrames();
+  EXPECT_TRUE(unit->Collected());
+}
+
+TEST_F(PlayerHandTest, TakesAUnitAFrameUntilItIsFullAndNothingJustAfterADrop) {
+  SpawnUnits(kPlayerId, 24, kYard);
+  _finger.Press(OnScreen(kYard + kUp));
+  const size_t held = Hand().CollectedUnits().size();
+  RunFrames(3);
+  EXPECT_EQ(Hand().CollectedUnits().size(), held + 3);
+  _finger.Rest(0.5f);
+  Sweep(Side(kPlayerId).OwnedUnits());
+  EXPECT_EQ(CounterText(), "20 / 20");
+
+  AimAt(kYard);
+  _finger.Release();
+  _finger.Press(OnScreen(kYard + kUp));
+  ASSERT_TRUE(Hand().IsDropping());
+  ASSERT_TRUE(RunUntil([] { return Hand().IsEmpty(); }, 0.2));
+  EXPECT_TRUE(RunUntil([] { return !Hand().IsEmpty(); }, 0.6));
+  EXPECT_FALSE(Hand().IsDropping());
+}
+
+TEST_F(PlayerHandTest, DisablingItDropsTheWholeBundleOnceAndTheLiftedFingerIsNotLost) {
+  int drops = 0;
+  Hand().UnitsDropped().Add(_shell, [&] { ++drops; });
+  Sweep(SpawnUnits(kPlayerId, 5, kYard));
+  AimAt(kAtNorthWall);
+  for (int frame = 0; frame < 60; ++frame) {
+    Hand().Disable();
+    RunFrames();
+  }
+  EXPECT_EQ(NorthWall().Pushers().size(), 5);
+  EXPECT_EQ(drops, 1);
+
+  _finger.Release();
+  Hand().Enable();
+  const auto underThePointer = Place(kPlayerId, Hand().CollectPoint());
+  RunSeconds(0.2);
+  EXPECT_FALSE(underThePointer->Collected());
+}
+
+}  // namespace
+}  // namespace battle
