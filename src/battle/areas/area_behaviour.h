@@ -78,8 +78,8 @@ class AreaBehaviour : public Component, public IHasOwner {
   virtual void OnReleased();
 
   void UseUp() { _canBeCaptured = false; }
-  /// Writes what the area gives in place of each "*" of its label.
-  void ShowBonus(std::string_view bonus);
+  /// Writes the player's value of that stat in place of each "*" of its label.
+  void ShowBonus(std::string_view statKey, int decimals);
 
  private:
   virtual void OnSessionStarted() = 0;
@@ -88,8 +88,9 @@ class AreaBehaviour : public Component, public IHasOwner {
   void OnActorDefeated(ActorController& actor);
 
   void InitializeAreaPoints();
-  /// Tells who took the point in this pass, if anyone did.
-  int UpdateOwner(AreaPoint& point);
+  /// Tells whether a side took the point.
+  bool UpdateOwner(AreaPoint& point);
+  void HandTo(int captorId);
   void ToggleOffer(bool shown);
   void UpdateProgress();
 

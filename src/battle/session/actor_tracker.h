@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "battle/territory/cardinal_direction.h"
@@ -54,7 +55,7 @@ class ActorTracker {
   static void FindAreasByRaycast(Table& table, CardinalDirection direction);
 
   template <class Test>
-  TrackData Closest(const ActorController& actor, Test matches) const;
+  std::optional<TrackData> Closest(const ActorController& actor, Test matches) const;
 
   std::vector<Table> _actorData;
   /// In game time.

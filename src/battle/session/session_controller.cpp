@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "battle/areas/area_behaviour.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/castle_camera.h"
 #include "battle/camera/in_game_camera.h"
+#include "battle/session/actor_tracker.h"
 #include "battle/session/scoreboard.h"
 #include "battle/shell_services.h"
 #include "battle/sides/player_controller.h"
@@ -41,8 +43,10 @@ struct State {
   Ref<SessionController> live;
   std::vector<Ref<ActorController>> actors;
   Ref<PlayerController> player;
+  std::vector<Ref<AreaBehaviour>> areas;
   MapData map;
   Scoreboard scoreboard;
+  ActorTracker actorTracker;
   float totalTime = 0;
   bool isRunning = false;
   bool defeatTimerEnabled = true;
@@ -103,9 +107,13 @@ Ref<ActorController> SessionController::GetActorById(int id) {
 
 Ref<PlayerController> SessionController::Player() { return Shared().player; }
 
+std::span<const Ref<AreaBehaviour>> SessionController::Areas() { return Shared().areas; }
+
 const MapData& SessionController::Map() { return Shared().map; }
 
 const Scoreboard& SessionController::Scoreboard() { return Shared().scoreboard; }
+
+const ActorTracker& SessionController::ActorTracker() { return Shared().actorTracker; }
 
 std::vector<Ref<ActorController>> SessionController::ActiveAiActors() {
   std::vector<Ref<ActorController>> active = Shared().actors;
@@ -118,12 +126,15 @@ void SessionController::Initialize() {
   shared.isRunning = false;
   shared.actors = Object().GetAllInChildren<ActorController>();
   shared.player = Object().GetInChildren<PlayerController>();
+  shared.areas = Object().GetAllInChildren<AreaBehaviour>();
+  shared.actorTracker = {};
   shared.map = _fields.mapData;
   shared.scoreboard = battle::Scoreboard(shared.actors);
   ResetDefeatTimer();
   // Made before the session subscribes, so that a defeat resolves its fights first.
   _combatController.emplace();
   SetColorAndName();
+  for (const Ref<AreaBehaviour>& area : Areas()) area->Initialize();
 
   CameraController::SetTarget(CameraType::CastleCamera, Player()->Castle()->Object(), nullptr);
   CastleCamera::UpdateZoom();
@@ -137,6 +148,7 @@ void SessionController::Dispose() {
   _introduction.Renew();
   StopTurns();
   for (const Ref<ActorController>& actor : Actors()) actor->Dispose();
+  for (const Ref<AreaBehaviour>& area : Areas()) area->Dispose();
   _combatController.reset();
 }
 
@@ -179,8 +191,10 @@ void SessionController::Open() {
   Shared().totalTime = 0;
   ToggleDefeatTimer(!Shell().IsTutorial());
   SessionStarted().Invoke();
+  Shared().actorTracker.Initialize();
   StartTurn();
   Shell().ResumePopups();
+  for (const Ref<AreaBehaviour>& area : Areas()) area->ToggleText(true);
 }
 
 void SessionController::EndSessionInternal(bool success) {
@@ -215,8 +229,10 @@ void SessionController::TakeTurn() {
     // One side's failure must not end the turns of all.
     if (!actor->IsDefeated()) Guarded("a side's turn", [&] { actor->TakeTurn(); });
   }
+  for (const Ref<AreaBehaviour>& area : Areas()) Guarded("an area's turn", [&] { area->CheckOwner(); });
   _combatController->TakeTurn();
   Shared().scoreboard.UpdateOrder();
+  Shared().actorTracker.UpdateData();
   foundation::UpdateManager::TriggerTurnUpdate();
 }
 

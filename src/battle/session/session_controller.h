@@ -19,6 +19,8 @@ class NameColorData;
 namespace battle {
 
 class ActorController;
+class ActorTracker;
+class AreaBehaviour;
 class PlayerController;
 class Scoreboard;
 
@@ -55,10 +57,12 @@ class SessionController final : public foundation::BaseGameBehaviour {
   static std::span<const Ref<ActorController>> Actors();
   static Ref<ActorController> GetActorById(int id);
   static Ref<PlayerController> Player();
+  static std::span<const Ref<AreaBehaviour>> Areas();
   static const MapData& Map();
   static const battle::Scoreboard& Scoreboard();
+  static const battle::ActorTracker& ActorTracker();
 
-  /// Sets up the sides below this object. The level calls it once, and `Dispose` before it is destroyed.
+  /// Sets up the sides and areas below this object. The level calls it once, and `Dispose` before it is destroyed.
   void Initialize();
   void Dispose();
 

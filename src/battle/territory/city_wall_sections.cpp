@@ -24,7 +24,9 @@ auto DistanceTo(Vec3 point) {
 void CityWall::InitializeSections() {
   _midSections = Object().GetAllInChildren<WallSection>();
   std::erase_if(_midSections, [](const Ref<WallSection>& section) { return section->IsCorner(); });
-  std::ranges::stable_sort(_midSections, {}, DistanceTo(PositionOf(_corners.front())));
+  // Not by their distance from the start corner: the first may lie behind it.
+  std::ranges::stable_sort(_midSections, {},
+                           [this](const Ref<WallSection>& section) { return OnSectionLine(*section); });
 
   _midSectionMaterials = _midSections.at(0)->Materials();
   for (const Ref<WallSection>& section : _midSections) {

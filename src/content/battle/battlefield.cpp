@@ -2,6 +2,7 @@
 
 #include "battle/session/session_controller.h"
 #include "battle/session/session_services.h"
+#include "content/battle/areas.h"
 #include "content/battle/cameras.h"
 #include "content/battle/castle.h"
 #include "content/battle/environment.h"
@@ -54,6 +55,7 @@ void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptio
       .mapData = battle::MapData(data.mapSize),
   });
   for (const SideData& side : data.sides) BuildSide(session, side, options);
+  for (const AreaData& area : data.areas) BuildArea(session, area);
 }
 
 }  // namespace content

@@ -40,7 +40,7 @@ Theme ThemeOf(EnvironmentTypes type) {
               Shared<DesertScenery>(),
               8};
     case EnvironmentTypes::Snow:
-      return {kHex(0xE6F1FB),
+      return {kHex(0xF0F7FE),
               {kHex(0xE9F2FB), kHex(0xFFFFFF), kHex(0xA9D8F2)},
               kHex(0xA9BEDD),
               kHex(0xF6FAFF),

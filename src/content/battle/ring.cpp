@@ -27,10 +27,10 @@ constexpr const char* kCrumblePath = "Walls/Crumble";
 MaterialSet PlainMaterials() { return {MakeMaterial(), MakeMaterial()}; }
 
 SceneObject& AddDust(SceneObject& section) {
-  ParticleEffect dust = DustPuffs(0.9f);
+  ParticleEffect dust = DustPuffs(1.25f);
   dust.loops = true;
   dust.perSecond = 1.6f;
-  dust.extent = {0.5f, 0.1f, 0.9f};
+  dust.extent = {0.5f, 0.1f, 1.2f};
   dust.shape = ParticleEffect::Shape::Box;
   dust.spread = 50;
   dust.speed = {1, 2.5f};

@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "content/battle/ring.h"
 #include "engine/scene/resources.h"
 
 namespace content {
 namespace {
 
 using battle::EnvironmentTypes;
+using game_data::AreaType;
 
 /// How far a side's walls and towers can reach from its castle when the battle starts.
 constexpr float kSideReach = kLargestRingHalfExtent + 1;
@@ -59,6 +61,32 @@ SideData ReadSide(const AssetField& field, const LevelData& level) {
   return side;
 }
 
+/// `level` holds all sides, and the areas before this one.
+AreaData ReadArea(const AssetField& field, const LevelData& level) {
+  // At 1 the points of the rim would be no distance apart.
+  constexpr float kFinestResolution = 0.95f;
+  AreaData area{
+      .type = field["type"].OneOf<AreaType>(
+          {{"Gold", AreaType::Gold}, {"Stone", AreaType::Stone}, {"Train", AreaType::Train}}),
+      .position = ReadGroundPoint(field["position"]),
+  };
+  if (field["radius"].Exists()) area.radius = field["radius"].InRange(1.0f, 5.0f);
+  if (field["resolution"].Exists()) area.resolution = field["resolution"].InRange(0.0f, kFinestResolution);
+  if (!FitsMap(area.position, area.radius + 1, level.mapSize))
+    field["position"].Refuse("puts the area outside the map");
+  for (const SideData& side : level.sides) {
+    if (IsWithin(area.position, side.position, kRingHalfExtent + area.radius)) {
+      field["position"].Refuse(fmt::format("lets the area overlap the ring of side {}", side.id));
+    }
+  }
+  for (const AreaData& other : level.areas) {
+    if (glm::distance(area.position, other.position) < area.radius + other.radius) {
+      field["position"].Refuse("lets the area overlap an earlier one");
+    }
+  }
+  return area;
+}
+
 }  // namespace
 
 LevelData ReadLevel(const AssetField& root) {
@@ -71,6 +99,9 @@ LevelData ReadLevel(const AssetField& root) {
   };
   for (const AssetField& side : root["sides"].Items()) level.sides.push_back(ReadSide(side, level));
   if (level.sides.size() < 2) root["sides"].Refuse("must hold the player and at least one opponent");
+  if (root["areas"].Exists()) {
+    for (const AssetField& area : root["areas"].Items()) level.areas.push_back(ReadArea(area, level));
+  }
   return level;
 }
 

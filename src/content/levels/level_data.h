@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/storage/asset_field.h"
 #include "game_data/models/identity_data.h"
+#include "game_data/value_sets.h"
 
 namespace content {
 
@@ -23,6 +24,14 @@ struct SideData {
   Vec3 position;
 };
 
+struct AreaData {
+  game_data::AreaType type = game_data::AreaType::Gold;
+  Vec3 position;
+  float radius = 2.5f;
+  /// How finely its rim is sampled: 0.5 gives 48 points.
+  float resolution = 0.5f;
+};
+
 /// What a file of assets/levels/ says.
 struct LevelData {
   battle::EnvironmentTypes environment = battle::EnvironmentTypes::Grass;
@@ -30,6 +39,7 @@ struct LevelData {
   Vec3 mapSize;
   /// The player first, then the opponents by id.
   std::vector<SideData> sides;
+  std::vector<AreaData> areas;
 };
 
 /// Refuses a level that could not be played. The data assets must have been registered.

@@ -1,0 +1,183 @@
+#include "content/battle/areas.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "battle/areas/gold_area_behaviour.h"
+#include "battle/areas/progress_bar.h"
+#include "battle/areas/stone_area_behaviour.h"
+#include "battle/areas/train_area_behaviour.h"
+#include "battle/feedback/sign_behaviour.h"
+#include "battle/units/animation_event_handler.h"
+#include "content/battle/layers.h"
+#include "content/battle/masonry_effects.h"
+#include "content/models/area_models.h"
+#include "content/models/paints.h"
+#include "content/ui/kit.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "foundation/helpers/billboard.h"
+
+namespace content {
+namespace {
+
+/// World units for each unit of an area's canvases.
+constexpr float kCanvasScale = 0.02f;
+
+Asset<Mesh> CoinMesh() { return MeshBuilder().Rod({0, 0, -0.08f}, {0, 0, 0.08f}, 0.5f, 0.5f, 8).Build(); }
+
+/// What is left when the gold is gone, and still turns a castle back.
+Asset<Mesh> DugEarthMesh() {
+  MeshBuilder mesh;
+  mesh.Paint(paint::kSand).Disc(kUp * 0.02f, kAreaRadius * 0.9f, 12);
+  mesh.Around(5, [&](int index) {
+    mesh.Paint(paint::kEarth).Dome({0, 0, 0.7f + 0.2f * static_cast<float>(index)}, 0.3f, 0.15f, 5);
+  });
+  return mesh.Build();
+}
+
+SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position, bool isDepthTested) {
+  SceneObject& canvas = parent.AddChild(std::move(name), position);
+  canvas.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = isDepthTested});
+  canvas.SetLocalScale(Vec3(kCanvasScale));
+  return canvas;
+}
+
+/// Lies on the rim, so that it also shows what has to be enclosed.
+void AddProgressRing(SceneObject& parent) {
+  constexpr float kDiameter = 2.5f * kAreaRadius / kCanvasScale;
+  SceneObject& bar = parent.AddChild("Progress");
+  SceneObject& canvas = AddWorldCanvas(bar, "Ring", kUp * 0.12f, true);
+  canvas.SetLocalRotation(AngleAxis(90, kRight));
+  const Placement whole = kit::At({}, Vec2(kDiameter));
+  const Asset<Sprite> ring = Sprite::Load("effects/rim");
+  AddElement(canvas, "Track", whole).Add<Image>({.sprite = ring, .color = palette::kInk.WithAlpha(0.3f)});
+  Image& fill = AddElement(canvas, "Fill", whole).Add<Image>({ring, ImageMode::FilledRadial, palette::kBlue});
+  bar.Add<battle::ProgressBar>({.content = canvas, .progressImage = fill, .fillSpeed = 0.5f});
+}
+
+SceneObject& AddBonusLabel(SceneObject& parent, std::string_view picture, std::string text) {
+  SceneObject& canvas = AddWorldCanvas(parent, "Label", {0, 0.5f, -kAreaRadius - 1.3f}, false);
+  canvas.Add<foundation::Billboard>();
+  kit::AddPanel(canvas, kit::At({}, {250, 76}), "frames/pill");
+  kit::AddIcon(canvas, kit::At({-104, 0}, Vec2(88)), picture);
+  kit::AddLabel(canvas, kit::At({28, 0}, {170, 76}), std::move(text), {.size = 54});
+  return canvas;
+}
+
+/// What an area offers, and how far the player has come: all of it goes with the model.
+struct Offer {
+  Emblem emblem;
+  std::string_view picture;
+  std::string text;
+};
+
+battle::AreaBehaviour::Fields AddOffer(SceneObject& site, const AreaData& data, const Offer& offer) {
+  SceneObject& content = site.AddChild("Content");
+  const SignModel sign = DressSign(content, offer.emblem);
+  content.Add<battle::SignBehaviour>({.content = sign.content, .signObject = sign.board});
+  AddProgressRing(content);
+  return {content, AddBonusLabel(content, offer.picture, offer.text), data.radius, data.resolution};
+}
+
+ParticleSystem& AddEffect(SceneObject& parent, Vec3 position, ParticleEffect effect) {
+  effect.playsOnEnable = effect.loops;
+  return parent.AddChild("Effect", position).Add<ParticleSystem>(std::move(effect));
+}
+
+ParticleEffect CoinFountain() {
+  ParticleEffect coins = Rubble(14, 1, 17);
+  coins.mesh = Shared<CoinMesh>();
+  coins.colors = {paint::kGold};
+  coins.bursts = {{0, 16}, {0.15f, 12}, {0.3f, 8}};
+  coins.size = {0.8f, 1.1f};
+  coins.spread = 22;
+  return coins;
+}
+
+ParticleEffect RisingArrows() {
+  return {
+      .sprite = Sprite::Load("icons/upgrade"),
+      .size = {0.8f, 1.1f},
+      .sizeOverLife = {{0, 0}, {0.2f, 1}, {0.7f, 1}, {1, 0}},
+      .loops = true,
+      .perSecond = 2.5f,
+      .shape = ParticleEffect::Shape::Ring,
+      .extent = Vec3(kAreaRadius * 0.8f),
+      .lifetime = {1.4f},
+      .speed = {2},
+  };
+}
+
+void AddGold(SceneObject& area, SceneObject& site, const AreaData& data) {
+  const auto fields = AddOffer(site, data, {Emblem::Coin, "icons/gold", "+*"});
+  DressGoldPile(*fields.content);
+  AddPart(site, "DugEarth", Shared<DugEarthMesh>());
+  area.Add<battle::GoldAreaBehaviour>({fields, AddEffect(site, kUp, CoinFountain())});
+}
+
+void AddStone(SceneObject& area, SceneObject& site, const AreaData& data) {
+  const auto fields = AddOffer(site, data, {Emblem::Stone, "icons/gold", "+*/s"});
+  const QuarryModel model = DressQuarry(*fields.content);
+  ParticleEffect stones = Rubble(7, 0.4f, 7);
+  stones.colors = {paint::kRock, paint::kIron};
+  ParticleEffect smoke = DustPuffs(1);
+  smoke.bursts = {{0, 5}};
+  smoke.spread = 60;
+  smoke.speed = {2, 4};
+  area.Add<battle::StoneAreaBehaviour>({
+      .area = fields,
+      .mineCart = model.cart,
+      .mineCartTargetPoint = model.cartTarget,
+      .stones = model.stones,
+      .stoneParticle = AddEffect(*model.cartTarget, kUp, stones),
+      .smokeParticle = AddEffect(*model.cart, kUp * 0.5f, smoke),
+      .meshRenderers = model.renderers,
+      .mainRenderer = model.mainRenderer,
+      .transparentAtlas = model.transparentMaterial,
+      .normalAtlas = model.normalMaterial,
+  });
+}
+
+void AddTrain(SceneObject& area, SceneObject& site, const AreaData& data) {
+  const auto fields = AddOffer(site, data, {Emblem::Swords, "icons/push", "+*%"});
+  const TrainingYardModel model = DressTrainingYard(*fields.content);
+  auto& relay = model.trainer->Add<battle::AnimationEventHandler>();
+  model.trainerAnimator->EventReached().Add(&relay, &battle::AnimationEventHandler::InvokeAnimationEvent);
+  area.Add<battle::TrainAreaBehaviour>({
+      .area = fields,
+      .trainer = model.trainer,
+      .trainerRenderer = model.trainerRenderer,
+      .animationEventHandler = relay,
+      .puppet = model.puppet,
+      .captureParticle = AddEffect(site, kUp, Sparks(30)),
+      .powerUpParticle = AddEffect(site, kUp * 0.5f, RisingArrows()),
+  });
+}
+
+}  // namespace
+
+SceneObject& BuildArea(SceneObject& session, const AreaData& data) {
+  SceneObject& area = session.AddChild("Area", data.position);
+  area.SetLayer(LayerNamed(kAreaLayer));
+  area.Add<SphereCollider>({.radius = data.radius, .isTrigger = true});
+  SceneObject& site = area.AddChild("Site");
+  site.SetLocalScale(Vec3(data.radius / kAreaRadius));
+  switch (data.type) {
+    case game_data::AreaType::Gold:
+      AddGold(area, site, data);
+      break;
+    case game_data::AreaType::Stone:
+      AddStone(area, site, data);
+      break;
+    case game_data::AreaType::Train:
+      AddTrain(area, site, data);
+      break;
+  }
+  return area;
+}
+
+}  // namespace content
