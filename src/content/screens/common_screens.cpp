@@ -74,7 +74,7 @@ app_shell::OverlayView& BuildNoInternetOverlay(SceneObject& root) {
                        .picture = "icons/no_connection",
                        .message = "Please check your network. The game goes on as soon as you are back online.",
                        .height = 880});
-  AddSpinner(*notice.body, At(anchor::kBottom, {0, 64}, {110, 110}));
+  AddSpinner(*notice.body, At(anchor::kBottom, {0, 64}, {110, 110})).Get<Image>()->SetColor(palette::kBlue);
   return root.Add<app_shell::NoInternetOverlay>();
 }
 
@@ -92,8 +92,8 @@ app_shell::OverlayView& BuildConsentOverlay(SceneObject& root) {
       root, {.title = "Welcome!",
              .tone = Tone::Blue,
              .picture = "kings/crown",
-             .message = "By playing you agree to our "
-                        "<link=\"https://duncrest.example/terms\"><color=#1F74D6>Terms of Use</color></link> and our "
+             .message = "By playing you agree to our\n"
+                        "<link=\"https://duncrest.example/terms\"><color=#1F74D6>Terms of Use</color></link> and "
                         "<link=\"https://duncrest.example/privacy\"><color=#1F74D6>Privacy Policy</color></link>."});
   notice.message->SetCatchesPointer(true);
   return root.Add<app_shell::ConsentOverlay>(
@@ -104,7 +104,7 @@ app_shell::OverlayView& BuildIDFAAuthorizationOverlay(SceneObject& root) {
   constexpr Vec2 kAllowPlace{160, 90};
   const NoticeParts notice =
       AddNotice(root, {.title = "Your Choice", .tone = Tone::Blue, .picture = "icons/shield", .height = 1060});
-  notice.picture->SetColor(palette::kGreen);
+  notice.picture->SetColor(palette::kDiamond);
   AddIcon(notice.picture->Object(), At({0, 8}, {110, 110}), "icons/check");
   SceneObject& body = *notice.body;
   Text& description =
