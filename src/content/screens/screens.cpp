@@ -10,7 +10,13 @@
 #include "app_shell/navigation/nav.h"
 #include "app_shell/overlays/ads_not_ready_overlay.h"
 #include "app_shell/overlays/consent_overlay.h"
+#include "app_shell/popups/map_popup.h"
+#include "app_shell/popups/out_of_game_upgrades_popup.h"
+#include "app_shell/popups/upgrade_spawn_popup.h"
 #include "content/screens/common_screens.h"
+#include "content/screens/map_popup.h"
+#include "content/screens/unit_popup.h"
+#include "content/screens/upgrades_popup.h"
 #include "content/ui/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -41,6 +47,9 @@ std::vector<ScreenEntry<app_shell::PanelView>> Panels() {
 std::vector<ScreenEntry<app_shell::PopupView>> Popups() {
   return {
       {CommonContentTypes::kUpdateRequiredPopup, BuildUpdateRequiredPopup},
+      {app_shell::MapPopup::kContentType, BuildMapPopup, Dim::LetsPressesThrough},
+      {app_shell::OutOfGameUpgradesPopup::kContentType, BuildUpgradesPopup, Dim::LetsPressesThrough},
+      {app_shell::UpgradeSpawnPopup::kContentType, BuildUnitPopup},
   };
 }
 

@@ -1,0 +1,79 @@
+#include "app_shell/popups/out_of_game_upgrade_element.h"
+
+#include <string>
+
+#include "battle/feedback/haptic_controller.h"
+#include "engine/core/number_text.h"
+#include "game_data/facade/stat_helper.h"
+
+namespace app_shell {
+namespace {
+
+using game_data::StatHelper;
+
+constexpr int kUpgradesInRound = 7;
+
+constexpr Color kBoughtIconTint{0.25f, 0.25f, 0.25f, 1};
+constexpr Color kBoughtPrice{0, 1, 0, 1};
+constexpr Color kTooDearPrice{1, 0.25f, 0.25f, 1};
+constexpr Color kTooDearButtonTint{0.55f, 0.55f, 0.62f, 1};
+
+std::string Describe(const game_data::UIOutStatDO& stat) {
+  std::string text;
+  for (const char letter : stat.description) text += letter == '*' ? TrimmedText(stat.value, 2) : std::string(1, letter);
+  return text;
+}
+
+}  // namespace
+
+void OutOfGameUpgradeElement::Setup(const game_data::UIOutStatDO& stat) {
+  _level = stat.upgLevel;
+  _cost = stat.cost;
+  _fields.icon->SetSprite(stat.sprite);
+  _fields.title->SetText(stat.title);
+  _fields.description->SetText(Describe(stat));
+  _fields.costText->SetText(std::to_string(_cost));
+  CheckPrice();
+  const Look onSale = _level % kUpgradesInRound == 0 ? Look::Milestone : Look::Plain;
+  SetLook(stat.purchased ? Look::Bought : onSale);
+}
+
+void OutOfGameUpgradeElement::SetLook(Look look) const {
+  const auto index = static_cast<size_t>(look);
+  _fields.background->SetSprite(_fields.bgs.at(index));
+  _fields.buttonImage->SetSprite(_fields.buttons.at(index));
+  _fields.diamond->SetSprite(_fields.diamonds.at(index));
+  _fields.icon->SetColor(look == Look::Bought ? kBoughtIconTint : kWhite);
+  if (look != Look::Bought) return;
+  _fields.button->SetInteractable(false);
+  _fields.buttonImage->SetColor(kWhite);
+  _fields.costText->SetColor(kBoughtPrice);
+}
+
+void OutOfGameUpgradeElement::SetLock(bool locked) {
+  _locked = locked;
+  _fields.lock->Object().SetActive(locked);
+  _fields.costText->Object().SetActive(!locked);
+  _fields.diamond->Object().SetActive(!locked);
+  _fields.button->SetInteractable(!locked);
+  CheckPrice();
+}
+
+bool OutOfGameUpgradeElement::IsAffordable() const { return StatHelper::GetOutGameCurrency() >= _cost; }
+
+void OutOfGameUpgradeElement::CheckPrice() const {
+  const bool isTooDear = !_locked && !IsAffordable();
+  _fields.costText->SetColor(isTooDear ? kTooDearPrice : kWhite);
+  _fields.buttonImage->SetColor(isTooDear ? kTooDearButtonTint : kWhite);
+}
+
+void OutOfGameUpgradeElement::OnPurchaseButtonClick() {
+  if (!IsAffordable()) return;
+  battle::HapticController::Instance()->StartLightHaptic();
+  SetLook(Look::Bought);
+  StatHelper::AddOutGameCurrency(-_cost);
+  StatHelper::OutUpgradeLevelUp();
+  _purchased.Invoke(*this);
+}
+
+}  // namespace app_shell

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <utility>
+
+#include "app_shell/layer.h"
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace game_data {
+struct UIOutStatDO;
+}  // namespace game_data
+
+namespace app_shell {
+
+/// One purchase on the track of permanent upgrades: locked, on offer or bought.
+class OutOfGameUpgradeElement final : public Component {
+ public:
+  /// A milestone is the last upgrade of a round, not yet bought.
+  enum class Look { Bought = 0, Plain = 1, Milestone = 2 };
+  /// By `Look`.
+  using Sprites = std::array<Asset<Sprite>, 3>;
+
+  struct Fields {
+    Ref<Image> background;
+    Ref<Image> icon;
+    Ref<Image> buttonImage;
+    Ref<Image> lock;
+    Ref<Image> diamond;
+    Ref<Button> button;
+    Ref<Text> title;
+    Ref<Text> description;
+    Ref<Text> costText;
+    Sprites bgs;
+    Sprites buttons;
+    Sprites diamonds;
+  };
+
+  explicit OutOfGameUpgradeElement(Fields fields) : _fields(std::move(fields)) {}
+
+  /// Raised once it has been paid for and counted.
+  Event<OutOfGameUpgradeElement&>& Purchased() { return _purchased; }
+
+  /// Which purchase it is, from 1.
+  int Level() const { return _level; }
+  Button& PurchaseButton() const { return *_fields.button; }
+
+  void Setup(const game_data::UIOutStatDO& stat);
+  /// For a row that is not bought.
+  void SetLock(bool locked);
+  /// Shows whether the player can afford it.
+  void CheckPrice() const;
+  void OnPurchaseButtonClick();
+
+ private:
+  bool IsAffordable() const;
+  void SetLook(Look look) const;
+
+  Fields _fields;
+  Event<OutOfGameUpgradeElement&> _purchased;
+  /// Diamonds.
+  int _cost = 0;
+  int _level = 0;
+  bool _locked = false;
+};
+
+}  // namespace app_shell

@@ -1,0 +1,110 @@
+#include "app_shell/popups/upgrade_spawn_popup.h"
+
+#include <algorithm>
+
+#include "battle/shell_services.h"
+#include "app_shell/navigation/nav.h"
+#include "battle/camera/in_game_camera.h"
+#include "battle/session/session_controller.h"
+#include "battle/sides/unit_spawn_controller.h"
+#include "battle/units/unit_behaviour.h"
+#include "engine/core/class_state.h"
+#include "engine/tween/tween.h"
+
+namespace app_shell {
+namespace {
+
+using game_data::UnitData;
+
+struct ShopEvents {
+  Event<UpgradeSpawnPopup&, bool> toggled;
+  Event<const UnitData&> unitPurchased;
+};
+
+void OnUpgradeRequest(UpgradeSpawnElement::Stats stats) {
+  for (const auto& stat : stats) stat->LevelUp(true);
+}
+
+void OnPurchaseRequest(battle::UnitSpawnController& spawner, const UnitData& data) {
+  UpgradeSpawnPopup::OnUnitPurchased().Invoke(data);
+  spawner.Spawn(data);
+}
+
+}  // namespace
+
+UpgradeSpawnPopupParams::UpgradeSpawnPopupParams(battle::UnitSpawnController& castleSpawner)
+    : PopupParams(UpgradeSpawnPopup::kContentType), spawner(castleSpawner) {
+  for (const Ref<Template>& unit : castleSpawner.UnitsToSpawn()) {
+    data.push_back(battle::UnitSpawnController::UnitOf(*unit).Stats());
+  }
+}
+
+Event<UpgradeSpawnPopup&, bool>& UpgradeSpawnPopup::OnUpgradePopupToggle() { return ClassState<ShopEvents>().toggled; }
+
+Event<const UnitData&>& UpgradeSpawnPopup::OnUnitPurchased() { return ClassState<ShopEvents>().unitPurchased; }
+
+void UpgradeSpawnPopup::OnAttached() {
+  _redManBasePos = _fields.redMan.element->AnchoredPosition();
+  _backgroundBasePos = _fields.background.element->AnchoredPosition();
+}
+
+bool UpgradeSpawnPopup::OpenPopup(const std::shared_ptr<PopupParams>& popupParams) {
+  battle::InGameCamera::Disable();
+  if (!battle::SessionController::IsRunning() || !popupParams) {
+    ClosePopup();
+    return false;
+  }
+  for (const auto& row : _fields.spawnElements) row->Object().SetActive(false);
+  if (const auto params = std::dynamic_pointer_cast<UpgradeSpawnPopupParams>(popupParams)) FillRows(*params);
+  OnUpgradePopupToggle().Invoke(*this, true);
+  battle::Shell().LevelCompleted().Add(_opening, [this] { OnLevelCompleted(); });
+  return PopupView::OpenPopup(popupParams);
+}
+
+void UpgradeSpawnPopup::FillRows(const UpgradeSpawnPopupParams& params) {
+  const size_t count = std::min(params.data.size(), _fields.spawnElements.size());
+  for (size_t index = 0; index < count; ++index) {
+    UpgradeSpawnElement& row = *_fields.spawnElements[index];
+    row.Setup(params.data[index], params.spawner);
+    row.Object().SetActive(true);
+    row.UpgradeRequested().Add(_opening, &OnUpgradeRequest);
+    row.PurchaseRequested().Add(_opening, [spawner = params.spawner](const UnitData& data) { OnPurchaseRequest(*spawner, data); });
+  }
+}
+
+void UpgradeSpawnPopup::OnClosed() {
+  _opening.Renew();
+  battle::InGameCamera::Enable();
+  OnUpgradePopupToggle().Invoke(*this, false);
+  PopupView::OnClosed();
+}
+
+void UpgradeSpawnPopup::OnLevelCompleted() const {
+  if (Nav::Popup()->ActivePopupView().Get() == this) Nav::Popup()->Close();
+}
+
+Ref<UpgradeSpawnElement> UpgradeSpawnPopup::FindSpawnElement(const UnitData& unitData) const {
+  const auto& rows = _fields.spawnElements;
+  const auto found = std::ranges::find(rows, &unitData, [](const auto& row) { return row->Data().get(); });
+  return found != rows.end() ? *found : nullptr;
+}
+
+void UpgradeSpawnPopup::ToggleSpawnElement(const UnitData& unitData, bool toggle) const {
+  if (const auto row = FindSpawnElement(unitData)) row->Object().SetActive(toggle);
+}
+
+Tween UpgradeSpawnPopup::Slide(const Slider& slider, Vec2 to) const {
+  constexpr float kSeconds = 0.4f;
+  return tween::AnchoredMove(Animation(), slider.element, to, kSeconds).OnRealTime();
+}
+
+void UpgradeSpawnPopup::OpeningAnimation() {
+  for (const Slider& slider : {_fields.redMan, _fields.background}) Slide(slider, slider.target->AnchoredPosition());
+}
+
+void UpgradeSpawnPopup::ClosingAnimation() {
+  Slide(_fields.redMan, _redManBasePos);
+  Slide(_fields.background, _backgroundBasePos).OnComplete([this] { FinishClosing(); });
+}
+
+}  // namespace app_shell
