@@ -12,8 +12,16 @@ namespace {
 using namespace kit;
 
 /// Where the levels lie on the picture's road, from its upper left corner with y down. The last level comes first.
-constexpr std::array<Vec2, 10> kStops{
-    {{488, 192}, {272, 280}, {420, 400}, {624, 512}, {428, 592}, {232, 652}, {392, 792}, {608, 836}, {472, 976}, {256, 976}}};
+constexpr std::array<Vec2, 10> kStops{{{488, 192},
+                                       {272, 280},
+                                       {420, 400},
+                                       {624, 512},
+                                       {428, 592},
+                                       {232, 652},
+                                       {392, 792},
+                                       {608, 836},
+                                       {472, 976},
+                                       {256, 976}}};
 
 SceneObject& AddMedallion(SceneObject& point, std::string name, float diameter, Color color) {
   SceneObject& icon = AddElement(point, std::move(name));
@@ -30,7 +38,7 @@ SceneObject& AddCurrentIcon(SceneObject& point) {
 }
 
 SceneObject& AddWonIcon(SceneObject& point) {
-  SceneObject& icon = AddMedallion(point, "Won", 112, palette::kGreen);
+  SceneObject& icon = AddMedallion(point, "Won", 112, palette::kBlue);
   AddIcon(icon, At({44, -40}, Vec2(60)), "icons/check");
   icon.SetActive(false);
   return icon;

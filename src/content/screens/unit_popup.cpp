@@ -22,8 +22,9 @@ constexpr Vec2 kSheetSize{1000, 200 + kRowCount* kRowHeight + (kRowCount - 1) * 
 UpgradeSpawnInfoElement& AddStatLine(SceneObject& well) {
   SceneObject& line = AddElement(well, "Stat", At({}, {0, 54}));
   return line.Add<UpgradeSpawnInfoElement>(
-      {.name = AddNote(line, Fill({.right = 190}), "", {.size = 29, .color = palette::kCream, .align = HorizontalAlign::Left}),
-       .value = AddLabel(line, Fill({.left = 200}), "", {.size = 36, .align = HorizontalAlign::Right})});
+      {.name = AddNote(line, Fill({.right = 204}), "",
+                       {.size = 28, .color = palette::kCream, .align = HorizontalAlign::Left}),
+       .value = AddLabel(line, Fill({.left = 204}), "", {.size = 34, .align = HorizontalAlign::Right})});
 }
 
 std::vector<Ref<UpgradeSpawnInfoElement>> AddStatLines(SceneObject& card) {
