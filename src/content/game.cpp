@@ -1,21 +1,77 @@
 #include "content/game.h"
 
-#include "engine/render/camera.h"
+#include "app_shell/flow/battle_shell.h"
+#include "app_shell/flow/game_controller.h"
+#include "app_shell/flow/in_game_controller.h"
+#include "app_shell/overlays/common_ui_controller.h"
+#include "content/battle/battlefield.h"
+#include "content/levels/level_templates.h"
+#include "content/screens/screens.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
+#include "foundation/core/kov_log.h"
 #include "game_data/build_records.h"
-#include "game_data/models/data_assets.h"
+#include "game_data/player/player_data.h"
+#include "gm_client/connectors/kov_analytics_controller.h"
+#include "gm_client/connectors/kov_gm_attribution_controller.h"
+#include "gm_client/connectors/kov_social_controller.h"
+#include "gm_client/consent/kov_gm_idfa_controller.h"
+#include "gm_client/hub/kov_gm_controller.h"
 
 namespace content {
 namespace {
 
-/// A broken file is better reported at the start than when a screen first needs it.
+/// A broken file is better reported at the start than when a screen or a level first needs it.
 void LoadResources() {
   Font::Default();
-  game_data::DataAssets::Register();
+  AddBattleResources();
+  AddLevelTemplates();
 }
 
-void BuildMainScene(const Settings& /*settings*/) { Scene::Create("Main Camera", {0, 10, 0}).Add<Camera>(); }
+void OnLoad(const Settings& settings) {
+  foundation::KovLog::SetDebugModeOn(settings.isVerbose);
+  LoadResources();
+  app_shell::CommonUiController::Initialize();
+}
+
+void BuildServiceClient(const Settings& settings) {
+  SceneObject& client = Scene::Create("Service Client");
+  client.Add<gm_client::KovGmController>({
+      .hosts = {.service = settings.serviceHost, .store = settings.storeHost},
+      .gameId = settings.gameId,
+      .secretKey = settings.secretKey,
+  });
+  client.Add<gm_client::KovGmAttributionController>({.developerKey = settings.attributionKey});
+  client.Add<gm_client::KovAnalyticsController>();
+}
+
+void BuildGameFlow() {
+  SceneObject& flow = Scene::Create("Game Flow");
+  flow.Add<app_shell::GameController>();
+  flow.Add<app_shell::InGameController>({.levelList = LevelList()});
+  battle::InstallShellServices(flow.Add<app_shell::BattleShell>());
+}
+
+/// In the order of waking: the flow opens a screen, and loads the player data that the battle's systems read.
+void BuildMainScene(const Settings& settings) {
+  BuildScreens();
+  BuildServiceClient(settings);
+  BuildGameFlow();
+  BuildBattleSystems();
+}
+
+/// There is no tutorial level yet: a new player starts as one who has won it.
+void SkipTutorial() {
+  if (game_data::PlayerData::TutorialPlayed()) return;
+  game_data::PlayerData::SetTutorialPlayed(true);
+  game_data::PlayerData::SetPlayerLevel(2);
+}
+
+void OnSceneAwake() {
+  gm_client::KovGmIDFAController::Initialize();
+  gm_client::KovSocialController::Initialize();
+  SkipTutorial();
+}
 
 }  // namespace
 
@@ -25,8 +81,9 @@ ApplicationFacts GameFacts() {
 
 Game MakeGame(const Settings& settings) {
   return {
-      .onLoad = LoadResources,
+      .onLoad = [settings] { OnLoad(settings); },
       .scenes = {[settings] { BuildMainScene(settings); }},
+      .onAwake = OnSceneAwake,
   };
 }
 

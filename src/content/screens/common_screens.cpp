@@ -9,6 +9,7 @@
 #include "app_shell/overlays/idfa_authorization_overlay.h"
 #include "app_shell/overlays/loading_overlay.h"
 #include "app_shell/overlays/no_internet_overlay.h"
+#include "app_shell/popups/coming_soon_popup.h"
 #include "app_shell/popups/update_required_popup.h"
 #include "content/ui/kit.h"
 #include "content/ui/spinner.h"
@@ -28,11 +29,13 @@ struct Notice {
 
 struct NoticeParts {
   Ref<SceneObject> body;
+  /// Hidden.
+  Ref<Button> close;
   Ref<Image> picture;
   Ref<Text> message;
 };
 
-/// A window with a picture and a message below it, and room for a button at its foot. It has no close button.
+/// A window with a picture and a message below it, and room for a button at its foot.
 NoticeParts AddNotice(SceneObject& root, Notice notice) {
   const PopupParts frame = AddPopupFrame(root, At({}, {900, notice.height}), std::move(notice.title), notice.tone);
   frame.close->Object().SetActive(false);
@@ -40,6 +43,7 @@ NoticeParts AddNotice(SceneObject& root, Notice notice) {
   AddIcon(well, At({}, {290, 290}), "effects/glow");
   return {
       .body = frame.body,
+      .close = frame.close,
       .picture = AddIcon(well, At({}, {230, 230}), notice.picture),
       .message = AddNote(*frame.body, FromTop(330, 210, 10), std::move(notice.message), {.size = 46, .wraps = true})};
 }
@@ -58,6 +62,15 @@ app_shell::PopupView& BuildUpdateRequiredPopup(SceneObject& root) {
   auto& popup = root.Add<app_shell::UpdateRequiredPopup>();
   AddNoticeButton(notice, "Update")->Clicked().Add(popup, app_shell::UpdateRequiredPopup::OnOkButtonClicked);
   return popup;
+}
+
+app_shell::PopupView& BuildComingSoonPopup(SceneObject& root) {
+  const NoticeParts notice = AddNotice(root, {.title = "Coming Soon",
+                                              .tone = Tone::Purple,
+                                              .picture = "icons/lock",
+                                              .message = "The king's builders are still at work behind this gate.",
+                                              .height = 740});
+  return root.Add<app_shell::ComingSoonPopup>({.closeButton = notice.close});
 }
 
 app_shell::OverlayView& BuildLoadingOverlay(SceneObject& root) {

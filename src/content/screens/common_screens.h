@@ -8,6 +8,7 @@
 namespace content {
 
 app_shell::PopupView& BuildUpdateRequiredPopup(SceneObject& root);
+app_shell::PopupView& BuildComingSoonPopup(SceneObject& root);
 
 app_shell::OverlayView& BuildLoadingOverlay(SceneObject& root);
 app_shell::OverlayView& BuildNoInternetOverlay(SceneObject& root);

@@ -10,13 +10,18 @@
 #include "app_shell/navigation/nav.h"
 #include "app_shell/overlays/ads_not_ready_overlay.h"
 #include "app_shell/overlays/consent_overlay.h"
+#include "app_shell/popups/coming_soon_popup.h"
 #include "app_shell/popups/map_popup.h"
 #include "app_shell/popups/out_of_game_upgrades_popup.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
-#include "content/screens/common_screens.h"
 #include "content/screens/map_popup.h"
 #include "content/screens/unit_popup.h"
 #include "content/screens/upgrades_popup.h"
+#include "app_shell/panels/game_content_types.h"
+#include "content/screens/common_screens.h"
+#include "content/screens/game_over_panel.h"
+#include "content/screens/in_game_panel.h"
+#include "content/screens/main_menu.h"
 #include "content/ui/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +32,7 @@ namespace content {
 namespace {
 
 using app_shell::CommonContentTypes;
+using app_shell::GameContentTypes;
 
 /// What the dim does behind a popup.
 enum class Dim { Blocks, LetsPressesThrough, Clear };
@@ -40,7 +46,10 @@ struct ScreenEntry {
 
 std::vector<ScreenEntry<app_shell::PanelView>> Panels() {
   return {
-      // No panels yet.
+      {GameContentTypes::kLoadingPanel, BuildLoadingPanel},
+      {GameContentTypes::kMainMenuPanel, BuildMainMenuPanel},
+      {GameContentTypes::kInGamePanel, BuildInGamePanel},
+      {GameContentTypes::kGameOverPanel, BuildGameOverPanel},
   };
 }
 
@@ -50,6 +59,7 @@ std::vector<ScreenEntry<app_shell::PopupView>> Popups() {
       {app_shell::MapPopup::kContentType, BuildMapPopup, Dim::LetsPressesThrough},
       {app_shell::OutOfGameUpgradesPopup::kContentType, BuildUpgradesPopup, Dim::LetsPressesThrough},
       {app_shell::UpgradeSpawnPopup::kContentType, BuildUnitPopup},
+      {app_shell::ComingSoonPopup::kContentType, BuildComingSoonPopup},
   };
 }
 

@@ -1,0 +1,109 @@
+#include "app_shell/flow/game_controller.h"
+
+#include <utility>
+
+#include "app_shell/flow/crossfade_behaviour.h"
+#include "app_shell/flow/in_game_controller.h"
+#include "app_shell/navigation/nav.h"
+#include "app_shell/panels/game_content_types.h"
+#include "battle/session/session_controller.h"
+#include "battle/sides/player_controller.h"
+#include "battle/sides/unit_spawn_controller.h"
+#include "battle/territory/castle_behaviour.h"
+#include "engine/core/class_state.h"
+#include "engine/time/time.h"
+#include "foundation/routines/coroutine_controller.h"
+#include "foundation/stats/player_stats.h"
+#include "game_data/player/player_data.h"
+#include "game_data/saturating_add.h"
+#include "gm_client/connectors/kov_analytics_controller.h"
+#include "gm_client/hub/kov_gm_controller.h"
+#include "gm_client/progress/kov_gm_player_progress.h"
+
+namespace app_shell {
+namespace {
+
+using battle::SessionController;
+using foundation::PlayerStats;
+using game_data::PlayerData;
+using gm_client::KovGm;
+using gm_client::ProgressStatus;
+
+constexpr int kFrameRate = 60;
+
+struct State {
+  Event<bool> initialized;
+  Event<> insufficientFundOccured;
+};
+
+void CreateLevel() {
+  InGameController::Instance()->Initialize({EngineLifetime(), [] { CrossfadeBehaviour::Instance()->EndTransition(); }});
+}
+
+void RemoveLevel() {
+  Nav::Panel()->Close();
+  InGameController::Instance()->Dispose();
+}
+
+void ReportGame(bool success) {
+  if (!PlayerData::FirstLevelCompleted()) {
+    gm_client::KovAnalyticsController::ReportFirstLevelCompleted();
+    PlayerData::SetFirstLevelCompleted(true);
+  }
+  KovGm::PlayerProgress().StopProgress(success ? ProgressStatus::Succeeded : ProgressStatus::Failed);
+}
+
+void AdvanceLevel() {
+  if (InGameController::Instance()->IsTutorial()) {
+    PlayerData::SetTutorialPlayed(true);
+    SessionController::Player()->Castle()->CastleSpawner()->ToggleUpgradePanelActivity(true);
+  }
+  PlayerData::SetPlayerLevel(game_data::SaturatingAdd(PlayerData::PlayerLevel(), 1));
+}
+
+}  // namespace
+
+Event<bool>& GameController::Initialized() { return ClassState<State>().initialized; }
+
+Event<>& GameController::InsufficientFundOccured() { return ClassState<State>().insufficientFundOccured; }
+
+void GameController::OnAwake() {
+  PlayerStats::Initialize(PlayerData::Stats());
+  Nav::Panel()->Open(GameContentTypes::kLoadingPanel);
+  gm_client::KovGmControllerBase::DoAfterInitialized({this, &GameController::InitializeGame});
+}
+
+void GameController::OnApplicationPause(bool paused) {
+  if (paused) PlayerStats::SaveDirtyStats();
+}
+
+void GameController::OnApplicationQuit() { PlayerStats::SaveDirtyStats(); }
+
+void GameController::InitializeGame() {
+  Time::SetTargetFrameRate(kFrameRate);
+  _initialized.Open();
+  Initialized().Invoke(true);
+  LoadMiniGame({});
+}
+
+void GameController::LoadMiniGame(Action onTransition) {
+  const auto onCovered = [this, onTransition = std::move(onTransition)] {
+    onTransition();
+    foundation::CoroutineController::DoAfterFixedUpdate({this, CreateLevel});
+  };
+  CrossfadeBehaviour::Instance()->BeginTransition({this, onCovered});
+
+  _game.Renew();
+  SessionController::SessionStarted().AddOnce(_game, [] { KovGm::PlayerProgress().StartProgress(); });
+  InGameController::GameEnded().AddOnce(_game, [this](bool success) { OnGameEnded(success); });
+}
+
+void GameController::OnGameEnded(bool success) {
+  ReportGame(success);
+  if (success) AdvanceLevel();
+  // The client has just stored its progress: the level and the diamonds go into the same commit.
+  PlayerStats::SaveDirtyStats();
+  LoadMiniGame({this, RemoveLevel});
+}
+
+}  // namespace app_shell

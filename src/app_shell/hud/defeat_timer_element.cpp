@@ -1,0 +1,62 @@
+#include "app_shell/hud/defeat_timer_element.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "app_shell/hud/defeat_timer.h"
+#include "app_shell/hud/pulse.h"
+#include "app_shell/panels/in_game_panel.h"
+
+namespace app_shell {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr float kUrgentBelow = 11;
+constexpr Color kUrgentColor{1, 0, 0, 1};
+constexpr float kWarningSeconds = 1;
+
+constexpr std::array<std::pair<int, std::string_view>, 3> kWarnings{{
+    {60, "1 Min Left!"},
+    {30, "30 secs left!"},
+    {10, "10 secs left!"},
+}};
+
+std::string ClockText(float seconds) {
+  constexpr int kMilliseconds = 1000;
+  const int64_t whole = std::llround(static_cast<double>(seconds) * kMilliseconds) / kMilliseconds;
+  return fmt::format("{:02}:{:02}", whole / kMinute % kMinute, whole % kMinute);
+}
+
+}  // namespace
+
+void DefeatTimerElement::Awake() {
+  _timerText = Object().GetInChildren<Text>(Inactive::Include);
+  DefeatTimer::TimeUpdated().Add(this, &DefeatTimerElement::UpdateText);
+  DefeatTimer::ToggleUI().Add(this, &DefeatTimerElement::OnToggle);
+}
+
+void DefeatTimerElement::OnToggle(bool shown) const { _fields.content->SetActive(shown); }
+
+void DefeatTimerElement::UpdateText(float timeSeconds) {
+  const bool isUrgent = timeSeconds < kUrgentBelow;
+  const bool isWholeMinute = std::fmod(timeSeconds, static_cast<float>(kMinute)) < 1;
+  _timerText->SetText(ClockText(timeSeconds));
+  _timerText->SetColor(isUrgent ? kUrgentColor : kWhite);
+  if ((isUrgent || isWholeMinute) && !_tween.IsPlaying()) _tween = Pulse(this, _timerText->Object());
+  ShowTimeInfo(RoundToInt(std::trunc(timeSeconds)));
+}
+
+void DefeatTimerElement::ShowTimeInfo(int timeSeconds) {
+  if (std::exchange(_lastSecond, timeSeconds) == timeSeconds) return;
+  const Ref<InGamePanel> panel = InGamePanel::Active();
+  for (const auto& [second, warning] : kWarnings) {
+    if (panel && second == timeSeconds) panel->ShowInfo(warning, {}, {}, false, kWarningSeconds);
+  }
+}
+
+}  // namespace app_shell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "app_shell/layer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace battle {
+class ActorController;
+}  // namespace battle
+
+namespace app_shell {
+
+/// One side's row on the scoreboard.
+class ScoreElement final : public Component {
+ public:
+  struct Fields {
+    Ref<Text> name;
+    Ref<Text> point;
+    Ref<Image> castle;
+  };
+
+  explicit ScoreElement(Fields fields) : _fields(fields) {}
+
+  Ref<battle::ActorController> Actor() const { return _actor; }
+  /// The row of a defeated side is not: its texts fade and its score stands still.
+  bool Active() const { return _active; }
+  void SetActive(bool active);
+
+  void Setup(Ref<battle::ActorController> actor);
+  void UpdateScore() const;
+  /// To that local height, unless it is there or on its way already.
+  void GlideTo(float y);
+
+ private:
+  Fields _fields;
+  Ref<battle::ActorController> _actor;
+  std::optional<float> _destination;
+  bool _active = false;
+};
+
+}  // namespace app_shell

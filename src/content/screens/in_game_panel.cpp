@@ -1,0 +1,68 @@
+#include "content/screens/in_game_panel.h"
+
+#include "app_shell/hud/defeat_timer_element.h"
+#include "app_shell/panels/in_game_panel.h"
+#include "content/screens/currency_counter.h"
+#include "content/ui/kit.h"
+#include "engine/ui/layout_group.h"
+#include "game_data/models/data_assets.h"
+
+namespace content {
+namespace {
+
+using namespace kit;
+
+/// Of the middle of the top row.
+constexpr float kTopRow = -82;
+constexpr Vec2 kScoreRowSize{330, 60};
+
+app_shell::ScoreElement& AddScoreRow(SceneObject& board) {
+  SceneObject& row = AddPanel(board, At({}, kScoreRowSize), "frames/rounded", palette::kInk.WithAlpha(0.5f)).Object();
+  return row.Add<app_shell::ScoreElement>({
+      .name = AddLabel(row, Fill({.left = 72, .right = 112}), {}, {.size = 34, .align = HorizontalAlign::Left}),
+      .point = AddLabel(row, Fill({.left = 220, .right = 18}), {},
+                        {.size = 34, .color = palette::kGold, .align = HorizontalAlign::Right}),
+      .castle = AddIcon(row, At(anchor::kLeft, {34, 2}, {62, 62}), "icons/castle"),
+  });
+}
+
+app_shell::ScoreboardElement& AddScoreboard(SceneObject& root) {
+  SceneObject& board = AddElement(root, "Scoreboard", At(anchor::kTopLeft, {195, -170}, {kScoreRowSize.x, 0}));
+  board.Add<LayoutGroup>({.spacing = 8, .alignment = anchor::kTop});
+  // No two sides of a level share a colour.
+  const size_t mostSides = game_data::DataAssets::NamesAndColors()->GetColors().size();
+  app_shell::ScoreboardElement::Fields fields;
+  while (fields.scoreElements.size() < mostSides) fields.scoreElements.emplace_back(AddScoreRow(board));
+  return board.Add<app_shell::ScoreboardElement>(fields);
+}
+
+void AddDefeatTimer(SceneObject& root) {
+  SceneObject& timer = AddElement(root, "Defeat Timer", At(anchor::kTop, {0, kTopRow}, {}));
+  SceneObject& content = *AddCounter(timer, At({}, kCounterSize), "icons/clock").pill;
+  content.SetActive(false);
+  timer.Add<app_shell::DefeatTimerElement>({.content = content});
+}
+
+app_shell::SuccessWordsElement& AddBanner(SceneObject& root) {
+  SceneObject& banner = AddElement(root, "Banner", At({0.5f, 0.76f}, {}, {980, 230}));
+  return banner.Add<app_shell::SuccessWordsElement>(
+      {.successWord = AddLabel(banner, Fill(), {}, {.size = 80, .wraps = true})});
+}
+
+}  // namespace
+
+app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
+  const Placement corner = At(anchor::kTopRight, {-92, kTopRow - 6}, {124, 132});
+  Button& settings = *AddIconButton(root, "Settings", corner, Tone::Blue, "icons/gear").button;
+  settings.Clicked().Add(settings, app_shell::InGamePanel::OpenSettings);
+  AddCurrencyCounter(root, game_data::CurrencyType::Gold, anchor::kTopLeft, {185, kTopRow});
+  AddDefeatTimer(root);
+  return root.Add<app_shell::InGamePanel>({
+      .levelText = AddLabel(root, At(anchor::kTop, {0, kTopRow - 82}, {320, 60}), {}),
+      .scoreboard = AddScoreboard(root),
+      .successWords = AddBanner(root),
+      .settingsButton = settings.Object(),
+  });
+}
+
+}  // namespace content

@@ -1,0 +1,94 @@
+#include "app_shell/game_test.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app_shell/flow/crossfade_behaviour.h"
+#include "app_shell/navigation/nav.h"
+#include "app_shell/panels/game_content_types.h"
+#include "battle/sides/has_owner.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
+#include "game_data/player/stat_keys.h"
+#include "support/pictures.h"
+
+namespace app_shell {
+
+using battle::SessionController;
+
+void GameTest::StartGame(const content::Settings& settings) { TheEngine().Start(content::MakeGame(settings)); }
+
+void GameTest::StartAtMenu(int level) {
+  Preferences::Set(game_data::StatKeys::kTutorialPlayed, true);
+  Preferences::Set(game_data::StatKeys::kPlayerLevel, level + 1);
+  StartGame();
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+}
+
+void GameTest::StartBattle() {
+  Scope waiting;
+  bool hasStarted = false;
+  SessionController::SessionStarted().Add(waiting, [&] { hasStarted = true; });
+  Tap("Battle");
+  ASSERT_TRUE(RunUntil([&] { return hasStarted; }));
+}
+
+void GameTest::EndBattle(bool won) {
+  if (won) {
+    for (const Ref<battle::ActorController>& opponent : SessionController::ActiveAiActors()) opponent->Defeat();
+  } else {
+    Side(battle::kPlayerId).Defeat();
+  }
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kGameOverPanel));
+  RunSeconds(0.3);
+}
+
+void GameTest::Claim() {
+  Tap("Claim");
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+}
+
+bool GameTest::WaitForPanel(std::string_view contentType, double limitSeconds) {
+  const auto isThere = [contentType] {
+    return Nav::Panel()->CompareActiveContentType(contentType) && !CrossfadeBehaviour::Instance()->Object().IsActive();
+  };
+  return RunUntil(isThere, limitSeconds);
+}
+
+bool GameTest::WaitForPopup(std::string_view contentType) {
+  if (!RunUntil([contentType] { return Nav::Popup()->CompareActiveContentType(contentType); }, 2)) return false;
+  RunSeconds(0.6);
+  return true;
+}
+
+Ref<SceneObject> GameTest::Element(std::string_view name) {
+  for (const Ref<RectTransform>& element : Scene::FindAll<RectTransform>()) {
+    if (element->Object().Name() == name) return element->Object();
+  }
+  return {};
+}
+
+void GameTest::Tap(std::string_view name) {
+  const Ref<SceneObject> element = Element(name);
+  ASSERT_TRUE(element) << name << " is not showing";
+  _finger.Tap(element->Get<RectTransform>()->ScreenRect().Center());
+}
+
+bool GameTest::Shows(std::string_view text) {
+  return std::ranges::any_of(Scene::FindAll<Text>(), [text](const auto& shown) { return shown->GetText() == text; });
+}
+
+void GameTest::SavePictures(const std::string& name) {
+  const ScreenMetrics usual = _host.screen;
+  for (const PixelSize size : {PixelSize{768, 1024}, PixelSize{450, 1050}, PixelSize{540, 960}}) {
+    _host.screen.size = size;
+    RunFrames(2);
+    test_support::SavePicture(fmt::format("{}_{}x{}", name, size.width, size.height));
+  }
+  _host.screen = usual;
+  RunFrames();
+}
+
+}  // namespace app_shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "battle/session/session_controller.h"
+#include "battle/sides/actor_controller.h"
+#include "content/game.h"
+#include "support/engine_test.h"
+#include "virtual_host/scripted_finger.h"
+
+namespace app_shell {
+
+using namespace engine;
+
+/// The whole game on the virtual host, played through its screens. Preferences that are set before `StartGame` are
+/// the saved data that it finds: `Preferences::Set("PlayerOutOfGameCurrency", 50)`.
+class GameTest : public test_support::EngineTest {
+ protected:
+  /// Starts the engine and runs no frame.
+  void StartGame(const content::Settings& settings = {});
+  /// As a player who has won the tutorial and reached that level; runs until the main menu can be pressed.
+  void StartAtMenu(int level = 1);
+  /// Presses the battle button and runs until the turns begin.
+  void StartBattle();
+  /// Defeats every opponent, or the player, and runs until the game-over panel can be pressed.
+  void EndBattle(bool won);
+  /// Presses the game-over panel's button and runs until the next main menu can be pressed.
+  void Claim();
+
+  /// Runs until that panel is open and the cross-fade is over.
+  [[nodiscard]] bool WaitForPanel(std::string_view contentType, double limitSeconds = 10);
+  /// Runs until that popup has opened fully.
+  [[nodiscard]] bool WaitForPopup(std::string_view contentType);
+
+  /// The first element of that name that is showing; empty if there is none.
+  static Ref<SceneObject> Element(std::string_view name);
+  /// Taps its middle.
+  void Tap(std::string_view name);
+  /// Whether a text that is showing reads exactly so.
+  static bool Shows(std::string_view text);
+  /// One picture for each of the three screen shapes that the layouts must hold on.
+  void SavePictures(const std::string& name);
+
+  static battle::ActorController& Side(int id) { return *battle::SessionController::GetActorById(id); }
+
+  virtual_host::ScriptedFinger _finger{_host.input, [this] { RunFrames(); }};
+};
+
+}  // namespace app_shell
