@@ -1,0 +1,155 @@
+#include <fmt/ranges.h>
+
+#include "app_shell/game_test.h"
+#include "app_shell/navigation/nav.h"
+#include "app_shell/popups/map_point_element.h"
+#include "app_shell/popups/map_popup.h"
+#include "app_shell/popups/out_of_game_upgrade_element.h"
+#include "app_shell/popups/out_of_game_upgrades_popup.h"
+#include "engine/scene/scene.h"
+#include "game_data/facade/stat_helper.h"
+#include "game_data/player/player_data.h"
+
+namespace app_shell {
+namespace {
+
+using game_data::PlayerData;
+using game_data::StatHelper;
+
+class UpgradesPopupTest : public GameTest {
+ protected:
+  void OpenWith(int diamonds, int bought = 0) {
+    StartAtMenu();
+    PlayerData::SetPlayerOutOfGameCurrency(diamonds);
+    PlayerData::SetPlayerOutOfGameUpgradeLevel(bought);
+    Open();
+  }
+
+  void Open() {
+    Tap("Upgrades");
+    ASSERT_TRUE(WaitForPopup(OutOfGameUpgradesPopup::kContentType));
+  }
+
+  void Close() {
+    Tap("Close");
+    ASSERT_TRUE(RunUntil([] { return !Nav::Popup()->ActiveView(); }));
+  }
+
+  static auto Rows() { return Scene::Find<OutOfGameUpgradesPopup>(Inactive::Include)->Elements(); }
+  static Button& BuyButton(int row) { return Rows()[row]->PurchaseButton(); }
+
+  static bool IsPriceRed(int row) {
+    const Color color = BuyButton(row).Object().GetInChildren<Text>()->GetColor();
+    return color.r > color.g;
+  }
+
+  static std::vector<int> RowsOnOffer() {
+    std::vector<int> rows;
+    for (int row = 0; row < std::ssize(Rows()); ++row) {
+      if (BuyButton(row).IsInteractable()) rows.push_back(row);
+    }
+    return rows;
+  }
+};
+
+TEST_F(UpgradesPopupTest, APurchaseUnlocksTheNextRowAndStrengthensTheNextBattle) {
+  OpenWith(21);
+  EXPECT_TRUE(Shows("Pushers get +1 push power"));
+  Tap(BuyButton(1).Object());
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 21);
+
+  Tap(BuyButton(0).Object());
+  Tap(BuyButton(0).Object());
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 11);
+  EXPECT_THAT(RowsOnOffer(), testing::ElementsAre(1));
+  RunSeconds(1);
+  SavePictures("upgrades_popup");
+
+  StartBattle();
+  EXPECT_EQ(StatHelper::GetStat(0, "GruntPushPower")->Value(), StatHelper::GetBaseStat("GruntPushPower")->Value() + 1);
+}
+
+TEST_F(UpgradesPopupTest, OneDiamondShortIsRedAndBuysNothingUntilItIsEarned) {
+  OpenWith(9);
+  EXPECT_TRUE(IsPriceRed(0));
+  Tap(BuyButton(0).Object());
+  EXPECT_EQ(PlayerData::PlayerOutOfGameUpgradeLevel(), 0);
+
+  Close();
+  PlayerData::SetPlayerOutOfGameCurrency(10);
+  Open();
+  EXPECT_FALSE(IsPriceRed(0));
+  Tap(BuyButton(0).Object());
+  EXPECT_EQ(PlayerData::PlayerOutOfGameUpgradeLevel(), 1);
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 0);
+  EXPECT_TRUE(IsPriceRed(1));
+}
+
+TEST_F(UpgradesPopupTest, APurchaseDuringTheClosingStillUnlocksTheNextRow) {
+  OpenWith(100);
+  _finger.Press(BuyButton(0).Rectangle().ScreenRect().Center());
+  Nav::Popup()->Close();
+  _finger.Release();
+  ASSERT_EQ(PlayerData::PlayerOutOfGameUpgradeLevel(), 1);
+
+  RunSeconds(0.5);
+  Open();
+  EXPECT_THAT(RowsOnOffer(), testing::ElementsAre(1));
+}
+
+TEST_F(UpgradesPopupTest, TheRowOnOfferIsInViewUpToTheEndOfTheTrack) {
+  OpenWith(100'000, 69);
+  Tap(BuyButton(69).Object());
+  EXPECT_EQ(PlayerData::PlayerOutOfGameUpgradeLevel(), 70);
+  Close();
+  Open();
+  EXPECT_THAT(RowsOnOffer(), testing::IsEmpty());
+}
+
+class MapPopupTest : public GameTest {
+ protected:
+  void OpenAt(int level) {
+    StartAtMenu(level);
+    Tap("Map");
+    ASSERT_TRUE(WaitForPopup(MapPopup::kContentType));
+  }
+
+  /// The icons that show on each level, by their first letters: won, current or ahead.
+  static std::string Points() {
+    const auto points = Scene::FindAll<MapPointElement>(Inactive::Include);
+    std::vector<std::string> icons(points.size());
+    for (const auto& point : points) {
+      const int level = std::stoi(point->Object().GetInChildren<Text>()->GetText());
+      for (const char* icon : {"Won", "Current", "Ahead"}) {
+        if (point->Object().FindChild(icon)->IsActive()) icons.at(level - 1) += *icon;
+      }
+    }
+    return fmt::format("{}", fmt::join(icons, ""));
+  }
+
+  void Play(bool won) {
+    StartBattle();
+    EndBattle(won);
+    Claim();
+  }
+};
+
+TEST_F(MapPopupTest, TheMarkMovesOnWithAWinAndStaysWithALoss) {
+  OpenAt(5);
+  EXPECT_EQ(Points(), "WWWWCAAAAA");
+  SavePictures("map_popup");
+  Play(false);
+  EXPECT_EQ(Points(), "WWWWCAAAAA");
+  Play(true);
+  EXPECT_EQ(Points(), "WWWWWCAAAA");
+}
+
+TEST_F(MapPopupTest, TheLastLevelIsCurrentUntilItIsWon) {
+  OpenAt(10);
+  EXPECT_EQ(Points(), "WWWWWWWWWC");
+  Play(true);
+  EXPECT_EQ(Points(), "WWWWWWWWWW");
+}
+
+}  // namespace
+}  // namespace app_shell

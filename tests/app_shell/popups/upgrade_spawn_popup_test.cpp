@@ -1,0 +1,141 @@
+#include "app_shell/popups/upgrade_spawn_popup.h"
+
+#include <algorithm>
+
+#include "app_shell/game_test.h"
+#include "app_shell/navigation/nav.h"
+#include "battle/camera/in_game_camera.h"
+#include "battle/sides/unit_spawn_controller.h"
+#include "battle/territory/castle_behaviour.h"
+#include "battle/units/unit_behaviour.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game_data/models/data_assets.h"
+
+namespace app_shell {
+namespace {
+
+using game_data::DataAssets;
+using game_data::StatHelper;
+using game_data::UnitStatType;
+
+class UnitPopupTest : public GameTest {
+ protected:
+  void OpenWith(float gold) {
+    StartAtMenu();
+    StartBattle();
+    RunFrames(2);
+    _finger.Tap(Vec2(Camera::Main()->WorldToScreenPoint(Side(0).Castle()->Object().Position() + 2.0f * kUp)));
+    ASSERT_TRUE(WaitForPopup(UpgradeSpawnPopup::kContentType));
+    SetGold(gold);
+  }
+
+  void SetGold(float gold) {
+    StatHelper::SetCurrency(0, gold);
+    RunFrames();
+  }
+
+  static float Gold() { return StatHelper::GetCurrency(0); }
+  static battle::UnitSpawnController& Spawner() { return *Side(0).Castle()->CastleSpawner(); }
+
+  static UpgradeSpawnElement& Row(std::string_view kind) {
+    return *Scene::Find<UpgradeSpawnPopup>()->FindSpawnElement(*DataAssets::Unit(kind));
+  }
+
+  static Ref<game_data::UpgradeStat> Stat(std::string_view kind, UnitStatType type) {
+    return StatHelper::GetStat(0, *DataAssets::Unit(kind), type);
+  }
+
+  static float Price(std::string_view kind, UnitStatType type) { return std::nearbyint(Stat(kind, type)->Value()); }
+
+  static auto CountUnits(std::string_view kind) {
+    return std::ranges::count(Side(0).OwnedUnits(), kind, [](const auto& unit) { return unit->Stats()->name; });
+  }
+};
+
+TEST_F(UnitPopupTest, TheCastleSellsAGiantAndAnArcherAndUpgradesAKind) {
+  OpenWith(0);
+  EXPECT_FALSE(battle::InGameCamera::IsEnabled());
+  EXPECT_TRUE(Shows("Pusher"));
+  EXPECT_FALSE(Row("Grunt").PurchaseButton().IsActiveAndEnabled());
+
+  const auto push = Stat("Grunt", UnitStatType::PushPower);
+  const float nextPush = push->GetNextLevelValue();
+  SetGold(Price("Giant", UnitStatType::Cost) + Price("Archer", UnitStatType::Cost) + Price("Grunt", UnitStatType::UpgradeCost));
+  Tap(Row("Giant").PurchaseButton().Object());
+  Tap(Row("Grunt").UpgradeButton().Object());
+  SavePictures("unit_popup");
+  Tap(Row("Archer").PurchaseButton().Object());
+
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(CountUnits("Giant"), 1);
+  EXPECT_EQ(CountUnits("Archer"), 1);
+  EXPECT_EQ(push->Value(), nextPush);
+  EXPECT_TRUE(Shows(fmt::format("{:g} <color=green>> {:g}</color>", nextPush, push->GetNextLevelValue())));
+  EXPECT_TRUE(Shows("Lvl. 2"));
+
+  Tap("Close");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Nav::Popup()->ActiveView());
+  EXPECT_TRUE(battle::InGameCamera::IsEnabled());
+}
+
+TEST_F(UnitPopupTest, OneGoldShortBuysNothing) {
+  OpenWith(0);
+  const float gold = Price("Giant", UnitStatType::UpgradeCost) - 1;
+  SetGold(gold);
+  EXPECT_FALSE(Row("Giant").UpgradeButton().IsInteractable());
+  EXPECT_FALSE(Row("Giant").PurchaseButton().IsInteractable());
+  Row("Giant").OnUpgradeClick();
+  Row("Giant").OnPurchaseClick();
+  EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(UnitPopupTest, NothingIsPaidForAUnitThatCannotAppear) {
+  OpenWith(500);
+  int announced = 0;
+  Scope listening;
+  UpgradeSpawnPopup::OnUnitPurchased().Add(listening, [&] { ++announced; });
+  Spawner().ToggleAutoSpawnRoutines(false);
+  Row("Giant").OnPurchaseClick();
+  RunFrames();
+  EXPECT_EQ(Gold(), 500);
+  EXPECT_EQ(announced, 0);
+  EXPECT_FALSE(Row("Giant").PurchaseButton().IsInteractable());
+}
+
+TEST_F(UnitPopupTest, NothingIsPaidForAnUpgradeBeyondTheHighestLevel) {
+  OpenWith(1'000'000);
+  const auto price = Stat("Archer", UnitStatType::UpgradeCost);
+  for (int level = 1; level < price->MaxLevel(); ++level) Row("Archer").OnUpgradeClick();
+  const float gold = Gold();
+  Row("Archer").OnUpgradeClick();
+  RunFrames();
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_TRUE(Shows("MAX"));
+  EXPECT_FALSE(Row("Archer").UpgradeButton().IsInteractable());
+}
+
+TEST_F(UnitPopupTest, ASecondOpeningDeliversEachPurchaseOnce) {
+  OpenWith(500);
+  Nav::Popup()->CloseNow();
+  Nav::Popup()->Open(std::make_shared<UpgradeSpawnPopupParams>(Spawner()));
+  Row("Giant").OnPurchaseClick();
+  Row("Giant").OnUpgradeClick();
+  EXPECT_EQ(CountUnits("Giant"), 1);
+  EXPECT_EQ(Stat("Giant", UnitStatType::Health)->Level(), 2);
+}
+
+TEST_F(UnitPopupTest, ItClosesWithTheBattleAndRefusesToOpenAfterIt) {
+  OpenWith(0);
+  Side(0).Defeat();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Nav::Popup()->ActiveView());
+
+  EXPECT_FALSE(Nav::Popup()->Open(std::make_shared<UpgradeSpawnPopupParams>(Spawner())));
+  RunSeconds(0.5);
+  EXPECT_FALSE(Nav::Popup()->ActiveView());
+}
+
+}  // namespace
+}  // namespace app_shell
