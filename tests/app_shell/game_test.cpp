@@ -73,8 +73,10 @@ Ref<SceneObject> GameTest::Element(std::string_view name) {
 void GameTest::Tap(std::string_view name) {
   const Ref<SceneObject> element = Element(name);
   ASSERT_TRUE(element) << name << " is not showing";
-  _finger.Tap(element->Get<RectTransform>()->ScreenRect().Center());
+  Tap(*element);
 }
+
+void GameTest::Tap(const SceneObject& element) { _finger.Tap(element.Get<RectTransform>()->ScreenRect().Center()); }
 
 bool GameTest::Shows(std::string_view text) {
   return std::ranges::any_of(Scene::FindAll<Text>(), [text](const auto& shown) { return shown->GetText() == text; });

@@ -37,6 +37,7 @@ class GameTest : public test_support::EngineTest {
   static Ref<SceneObject> Element(std::string_view name);
   /// Taps its middle.
   void Tap(std::string_view name);
+  void Tap(const SceneObject& element);
   /// Whether a text that is showing reads exactly so.
   static bool Shows(std::string_view text);
   /// One picture for each of the three screen shapes that the layouts must hold on.

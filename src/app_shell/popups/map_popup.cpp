@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/shell_services.h"
+#include "app_shell/flow/level_behaviour.h"
 #include "app_shell/popups/map_point_element.h"
 #include "game_data/player/player_data.h"
 
@@ -20,7 +20,7 @@ void MapPopup::SetUpPoints() {
   std::ranges::reverse(_points);
   for (int level = 1; const auto& point : _points) point->Initialize(level++);
   ShowProgress(PlayerData::FixedPlayerLevel());
-  battle::Shell().LevelCompleted().Add(this, &MapPopup::OnLevelComplete);
+  LevelBehaviour::Completed().Add(this, &MapPopup::OnLevelComplete);
 }
 
 void MapPopup::ShowProgress(int currentLevel) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/shell_services.h"
+#include "app_shell/flow/level_behaviour.h"
 #include "app_shell/navigation/nav.h"
 #include "battle/camera/in_game_camera.h"
 #include "battle/session/session_controller.h"
@@ -57,7 +57,7 @@ bool UpgradeSpawnPopup::OpenPopup(const std::shared_ptr<PopupParams>& popupParam
   for (const auto& row : _fields.spawnElements) row->Object().SetActive(false);
   if (const auto params = std::dynamic_pointer_cast<UpgradeSpawnPopupParams>(popupParams)) FillRows(*params);
   OnUpgradePopupToggle().Invoke(*this, true);
-  battle::Shell().LevelCompleted().Add(_opening, [this] { OnLevelCompleted(); });
+  LevelBehaviour::Completed().Add(_opening, [this] { OnLevelCompleted(); });
   return PopupView::OpenPopup(popupParams);
 }
 
@@ -68,7 +68,8 @@ void UpgradeSpawnPopup::FillRows(const UpgradeSpawnPopupParams& params) {
     row.Setup(params.data[index], params.spawner);
     row.Object().SetActive(true);
     row.UpgradeRequested().Add(_opening, &OnUpgradeRequest);
-    row.PurchaseRequested().Add(_opening, [spawner = params.spawner](const UnitData& data) { OnPurchaseRequest(*spawner, data); });
+    row.PurchaseRequested().Add(
+        _opening, [spawner = params.spawner](const UnitData& data) { OnPurchaseRequest(*spawner, data); });
   }
 }
 

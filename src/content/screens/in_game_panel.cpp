@@ -2,7 +2,10 @@
 
 #include "app_shell/hud/defeat_timer_element.h"
 #include "app_shell/panels/in_game_panel.h"
+#include "app_shell/popups/upgrade_spawn_popup.h"
+#include "content/screens/camera_aids.h"
 #include "content/screens/currency_counter.h"
+#include "content/screens/screens.h"
 #include "content/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "game_data/models/data_assets.h"
@@ -52,10 +55,13 @@ app_shell::SuccessWordsElement& AddBanner(SceneObject& root) {
 }  // namespace
 
 app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
+  BuildCombatPins(root);
+  BuildCastleButton(root);
   const Placement corner = At(anchor::kTopRight, {-92, kTopRow - 6}, {124, 132});
   Button& settings = *AddIconButton(root, "Settings", corner, Tone::Blue, "icons/gear").button;
   settings.Clicked().Add(settings, app_shell::InGamePanel::OpenSettings);
-  AddCurrencyCounter(root, game_data::CurrencyType::Gold, anchor::kTopLeft, {185, kTopRow});
+  LiftAboveDim(AddCurrencyCounter(root, game_data::CurrencyType::Gold, anchor::kTopLeft, {185, kTopRow}),
+               {app_shell::UpgradeSpawnPopup::kContentType});
   AddDefeatTimer(root);
   return root.Add<app_shell::InGamePanel>({
       .levelText = AddLabel(root, At(anchor::kTop, {0, kTopRow - 82}, {320, 60}), {}),

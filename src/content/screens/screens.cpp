@@ -10,18 +10,18 @@
 #include "app_shell/navigation/nav.h"
 #include "app_shell/overlays/ads_not_ready_overlay.h"
 #include "app_shell/overlays/consent_overlay.h"
+#include "app_shell/panels/game_content_types.h"
 #include "app_shell/popups/coming_soon_popup.h"
 #include "app_shell/popups/map_popup.h"
 #include "app_shell/popups/out_of_game_upgrades_popup.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
-#include "content/screens/map_popup.h"
-#include "content/screens/unit_popup.h"
-#include "content/screens/upgrades_popup.h"
-#include "app_shell/panels/game_content_types.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/game_over_panel.h"
 #include "content/screens/in_game_panel.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/map_popup.h"
+#include "content/screens/unit_popup.h"
+#include "content/screens/upgrades_popup.h"
 #include "content/ui/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -74,7 +74,7 @@ std::vector<ScreenEntry<app_shell::OverlayView>> Overlays() {
 }
 
 /// The sorting orders, from the back.
-enum class Depth { Input = 0, Markers = 10, Panels = 20, Popups = 30, Hints = 40, Overlays = 50, Crossfade = 60 };
+enum class Depth { Input = 0, Panels = 20, Popups = 30, Hints = 40, Overlays = 50, Crossfade = 60 };
 
 SceneObject& AddLayer(SceneObject& canvas, std::string name, Depth depth) {
   SceneObject& layer = AddElement(canvas, std::move(name));
@@ -85,9 +85,6 @@ SceneObject& AddLayer(SceneObject& canvas, std::string name, Depth depth) {
 void BuildInputCatcher(SceneObject& layer) {
   layer.Add<foundation::InputController>({.raycastCatcher = kit::AddBackdrop(layer, kWhite.WithAlpha(0))});
 }
-
-/// What points at places of the battlefield, behind the panels.
-void BuildMarkers(SceneObject& /*layer*/) {}
 
 void BuildHints(SceneObject& layer) { layer.Add<CanvasGroup>({.letsPointerThrough = true}); }
 
@@ -132,7 +129,6 @@ void BuildScreens() {
   canvas.Add<app_shell::Nav>();
 
   BuildInputCatcher(AddLayer(canvas, "Input", Depth::Input));
-  BuildMarkers(AddLayer(canvas, "Markers", Depth::Markers));
   AddScreens(panels, Panels());
   AddScreens(popups, Popups());
   BuildHints(AddLayer(canvas, "Hints", Depth::Hints));

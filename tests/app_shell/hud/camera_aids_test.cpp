@@ -32,7 +32,9 @@ class CameraAidsTest : public GameTest {
 
   /// The wall of one side that looks towards another.
   static CityWall& WallFacing(int id, int otherId) {
-    const auto facing = [&](const auto& wall) { return glm::dot(wall->PushDirection(), CastleOf(otherId) - CastleOf(id)); };
+    const auto facing = [&](const auto& wall) {
+      return glm::dot(wall->PushDirection(), CastleOf(otherId) - CastleOf(id));
+    };
     return *std::ranges::max(Side(id).Object().GetAllInChildren<CityWall>(), {}, facing);
   }
 
@@ -52,8 +54,8 @@ class CameraAidsTest : public GameTest {
     ASSERT_FALSE(IsInView(CastleOf(0)));
   }
 
-  static auto Pins() { return Scene::Find<CombatIndicatorController>(Inactive::Include)->Indicators(); }
-  static Button& CastleButton() { return Scene::Find<CastleButtonBehaviour>(Inactive::Include)->CastleButton(); }
+  static auto Pins() { return Scene::Find<CombatIndicatorController>()->Indicators(); }
+  static Button& CastleButton() { return Scene::Find<CastleButtonBehaviour>()->CastleButton(); }
 };
 
 TEST_F(CameraAidsTest, APinLeadsToAFightOutOfViewAndTheCastleButtonLeadsHome) {

@@ -35,7 +35,7 @@ class UpgradesPopupTest : public GameTest {
     ASSERT_TRUE(RunUntil([] { return !Nav::Popup()->ActiveView(); }));
   }
 
-  static auto Rows() { return Scene::Find<OutOfGameUpgradesPopup>(Inactive::Include)->Elements(); }
+  static auto Rows() { return Scene::Find<OutOfGameUpgradesPopup>()->Elements(); }
   static Button& BuyButton(int row) { return Rows()[row]->PurchaseButton(); }
 
   static bool IsPriceRed(int row) {

@@ -33,6 +33,7 @@ class UnitPopupTest : public GameTest {
   void SetGold(float gold) {
     StatHelper::SetCurrency(0, gold);
     RunFrames();
+    StatHelper::SetCurrency(0, gold);  // Without the income of that frame.
   }
 
   static float Gold() { return StatHelper::GetCurrency(0); }
@@ -61,13 +62,14 @@ TEST_F(UnitPopupTest, TheCastleSellsAGiantAndAnArcherAndUpgradesAKind) {
 
   const auto push = Stat("Grunt", UnitStatType::PushPower);
   const float nextPush = push->GetNextLevelValue();
-  SetGold(Price("Giant", UnitStatType::Cost) + Price("Archer", UnitStatType::Cost) + Price("Grunt", UnitStatType::UpgradeCost));
+  SetGold(Price("Giant", UnitStatType::Cost) + Price("Archer", UnitStatType::Cost) +
+          Price("Grunt", UnitStatType::UpgradeCost));
   Tap(Row("Giant").PurchaseButton().Object());
   Tap(Row("Grunt").UpgradeButton().Object());
   SavePictures("unit_popup");
   Tap(Row("Archer").PurchaseButton().Object());
 
-  EXPECT_EQ(Gold(), 0);
+  EXPECT_NEAR(Gold(), 0, 4);  // The income goes on meanwhile.
   EXPECT_EQ(CountUnits("Giant"), 1);
   EXPECT_EQ(CountUnits("Archer"), 1);
   EXPECT_EQ(push->Value(), nextPush);
@@ -98,9 +100,9 @@ TEST_F(UnitPopupTest, NothingIsPaidForAUnitThatCannotAppear) {
   UpgradeSpawnPopup::OnUnitPurchased().Add(listening, [&] { ++announced; });
   Spawner().ToggleAutoSpawnRoutines(false);
   Row("Giant").OnPurchaseClick();
-  RunFrames();
   EXPECT_EQ(Gold(), 500);
   EXPECT_EQ(announced, 0);
+  RunFrames();
   EXPECT_FALSE(Row("Giant").PurchaseButton().IsInteractable());
 }
 
@@ -110,8 +112,9 @@ TEST_F(UnitPopupTest, NothingIsPaidForAnUpgradeBeyondTheHighestLevel) {
   for (int level = 1; level < price->MaxLevel(); ++level) Row("Archer").OnUpgradeClick();
   const float gold = Gold();
   Row("Archer").OnUpgradeClick();
-  RunFrames();
   EXPECT_EQ(Gold(), gold);
+  RunFrames();
+  SavePictures("unit_popup_max");
   EXPECT_TRUE(Shows("MAX"));
   EXPECT_FALSE(Row("Archer").UpgradeButton().IsInteractable());
 }
