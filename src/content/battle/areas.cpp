@@ -39,9 +39,9 @@ Asset<Mesh> DugEarthMesh() {
   return mesh.Build();
 }
 
-SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position, bool isDepthTested) {
+SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position) {
   SceneObject& canvas = parent.AddChild(std::move(name), position);
-  canvas.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = isDepthTested});
+  canvas.Add<Canvas>({.space = CanvasSpace::World});
   canvas.SetLocalScale(Vec3(kCanvasScale));
   return canvas;
 }
@@ -50,7 +50,7 @@ SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec3 position
 void AddProgressRing(SceneObject& parent) {
   constexpr float kDiameter = 2.5f * kAreaRadius / kCanvasScale;
   SceneObject& bar = parent.AddChild("Progress");
-  SceneObject& canvas = AddWorldCanvas(bar, "Ring", kUp * 0.12f, true);
+  SceneObject& canvas = AddWorldCanvas(bar, "Ring", kUp * 0.12f);
   canvas.SetLocalRotation(AngleAxis(90, kRight));
   const Placement whole = kit::At({}, Vec2(kDiameter));
   const Asset<Sprite> ring = Sprite::Load("effects/rim");
@@ -59,8 +59,9 @@ void AddProgressRing(SceneObject& parent) {
   bar.Add<battle::ProgressBar>({.content = canvas, .progressImage = fill, .fillSpeed = 0.5f});
 }
 
+/// Higher than any wall, which would hide it on its way to the area.
 SceneObject& AddBonusLabel(SceneObject& parent, std::string_view picture, std::string text) {
-  SceneObject& canvas = AddWorldCanvas(parent, "Label", {0, 0.5f, -kAreaRadius - 1.3f}, false);
+  SceneObject& canvas = AddWorldCanvas(parent, "Label", {0, 4.8f, kAreaRadius});
   canvas.Add<foundation::Billboard>();
   kit::AddPanel(canvas, kit::At({}, {250, 76}), "frames/pill");
   kit::AddIcon(canvas, kit::At({-104, 0}, Vec2(88)), picture);

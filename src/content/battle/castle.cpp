@@ -61,7 +61,7 @@ void AddSide(SceneObject& castle, CardinalDirection direction) {
   std::vector<battle::CastleWall::PushPoint::Fields> points;
   for (const float along : {0.55f, -0.55f, 1.65f, -1.65f}) {
     points.push_back(AddPushPoint(side, UnitTypes::Pusher, 0.6f, along));
-    AddDropMarker(side, {-0.6f, 3.4f, along});
+    AddDropMarker(side, {-2, 2.6f, along}, kRight);
   }
   points.push_back(AddPushPoint(side, UnitTypes::Giant, 0.75f, 0));
   side.Add<battle::CastleWall>({direction, points, side.AddChild("EnterPoint", -kRight * 1.5f)});

@@ -52,8 +52,8 @@ Theme ThemeOf(EnvironmentTypes type) {
   }
   return {kHex(0x9BDB5E),
           {kHex(0xE6F5E8), kHex(0xBFE3DA), kHex(0xEFD9A0)},
-          kHex(0x68BD52),
-          kHex(0x86D258),
+          kHex(0x74C756),
+          kHex(0x93DA60),
           Shared<KnollMesh>(),
           Shared<MeadowScenery>(),
           6};
@@ -65,7 +65,7 @@ class Landscaper {
   Landscaper(const Theme& theme, Vec2 halfSize) : _theme(theme), _half(halfSize) {}
 
   std::vector<Ref<MeshRenderer>> AddHills(SceneObject& parent) {
-    constexpr float kSpacing = 27;
+    constexpr float kSpacing = 31;
     constexpr float kReach = 110;
     std::vector<Ref<MeshRenderer>> hills;
     Scatter(kSpacing, kReach, [&](Vec3 position, float beyondEdge) {

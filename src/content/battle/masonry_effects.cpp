@@ -59,9 +59,9 @@ ParticleEffect Sparks(int count) {
   };
 }
 
-void AddDropMarker(SceneObject& parent, Vec3 position) {
+void AddDropMarker(SceneObject& parent, Vec3 position, Vec3 pushDirection) {
   SceneObject& indicator = parent.AddChild("Indicator", position);
-  indicator.SetLocalRotation(AngleAxis(90, kForward));
+  indicator.SetLocalRotation(LookRotation(glm::cross(kUp, pushDirection)));
   indicator.Add<battle::IndicatorBehaviour>({.mark = AddPart(indicator, "Mark", Shared<DropMarkerMesh>()).Object()});
 }
 

@@ -14,7 +14,7 @@ ParticleEffect DustPuffs(float size);
 ParticleEffect Rubble(int count, float size, float speed);
 ParticleEffect Sparks(int count);
 
-/// A marker that bobs downward from that point while it plays.
-void AddDropMarker(SceneObject& parent, Vec3 position);
+/// An arrow that, while it plays, bobs from that point the way that units dropped there would push.
+void AddDropMarker(SceneObject& parent, Vec3 position, Vec3 pushDirection);
 
 }  // namespace content

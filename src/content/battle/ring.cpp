@@ -42,7 +42,7 @@ SceneObject& AddDust(SceneObject& section) {
 /// The first section of a wall has the materials that all others will share.
 void BuildSection(SceneObject& section, bool isFirst) {
   section.Add<MeshRenderer>({Shared<WallSectionMesh>(), Shared<PlainMaterials>(), Shadow::Outline});
-  AddDropMarker(section, {0, kWallHeight + 1.3f, 0});
+  AddDropMarker(section, {0, kWallHeight + 0.4f, 1.5f}, -kForward);
   section.Add<WallSection>({
       .cloneMaterial = isFirst,
       .dustParticle = AddDust(section),

@@ -92,12 +92,15 @@ void AddKeep(MeshBuilder& mesh) {
 
 Asset<Mesh> WallSectionMesh() {
   constexpr float kWalk = 2.45f;
+  // Dark, so that the battlements stand out from straight above too.
+  constexpr Color kWalkShade = Color::Hex(0x8A8AA6);
   MeshBuilder mesh;
   OnBothFaces(mesh, [&] {
     AddCourse(mesh.Slot(0, kFooting), {{0.66f, 0}, {0.5f, 0.55f}});
     AddCourse(mesh.Slot(0, kStone), {{0.5f, 0.55f}, {0.5f, 1.95f}});
     // The trim slopes where it juts out, so that it never shares a plane with that of an enemy wall against it.
-    AddCourse(mesh.Slot(kSideSlot, kShade), {{0.64f, 1.9f}, {0.64f, 2.3f}, {0.46f, kWalk}, {0, kWalk}});
+    AddCourse(mesh.Slot(kSideSlot, kShade), {{0.64f, 1.9f}, {0.64f, 2.3f}, {0.46f, kWalk}});
+    AddCourse(mesh.Slot(kSideSlot, kWalkShade), {{0.46f, kWalk}, {0, kWalk}});
     AddPatch(mesh.Slot(0, kBrick), {-0.2f, 0.9f, 0.52f}, {0.5f, 0.26f});
     AddPatch(mesh, {0.25f, 1.35f, 0.52f}, {0.4f, 0.26f});
   });
@@ -146,8 +149,13 @@ Asset<Mesh> FlagMesh() {
 }
 
 Asset<Mesh> DropMarkerMesh() {
+  const std::vector<Vec2> arrow = {{-0.7f, 0},    {0, -0.42f}, {0, -0.18f}, {0.6f, -0.18f},
+                                   {0.6f, 0.18f}, {0, 0.18f},  {0, 0.42f}};
   MeshBuilder mesh;
-  mesh.Paint(kGold).Rod({}, {0.75f, 0, 0}, 0, 0.5f, 4).Paint(kWhite).Rod({0.75f, 0, 0}, {1.3f, 0, 0}, 0.22f, 0.22f, 4);
+  mesh.At(Placed({}, {90, 0, 0}), [&] {
+    mesh.Paint(kGold).Prism({}, arrow, 0.25f);
+    mesh.At({.scale = {1.25f, 1.35f, 1}}, [&] { mesh.Paint(kInk).Prism({0, 0, 0.1f}, arrow, 0.1f); });
+  });
   return mesh.Build();
 }
 

@@ -28,7 +28,7 @@ Asset<Mesh> DoorMesh();
 /// A pole, with a pennant that flies along +x.
 Asset<Mesh> FlagMesh();
 
-/// An arrow with its tip at the origin, pointing along -x.
+/// An arrow that lies flat and points along -x.
 Asset<Mesh> DropMarkerMesh();
 
 }  // namespace content

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kHorizon = 1500;
 /// Of the grid along which the patches' outlines are traced.
-constexpr float kCell = 2.5f;
+constexpr float kCell = 2.8f;
 /// The levels of `Patchiness` at which the ground takes its next shade.
 constexpr std::array kContours = {-0.35f, 0.45f};
 

@@ -76,6 +76,12 @@ TEST_F(MeshRendererTest, ListHoldsOnlyWhatCanShow) {
   EXPECT_EQ(list.Shadows().InstanceCount(), 1);
 }
 
+TEST_F(MeshRendererTest, WhatHasSunkIntoTheGroundCastsNoShadow) {
+  AddBox({0, -1, 30}, {}, Shadow::Outline);
+  AddBox({0, -10, 30}, {}, Shadow::Outline);
+  EXPECT_EQ(Drawn().Shadows().InstanceCount(), 1);
+}
+
 TEST_F(MeshRendererTest, SeeThroughMeshesAreDrawnFromFarToNear) {
   for (const float depth : {20.0f, 40.0f, 30.0f}) AddBox({0, 0, depth}).SetColorOverride(1, kRed.WithAlpha(0.5f));
 
