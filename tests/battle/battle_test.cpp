@@ -40,7 +40,8 @@ void RecordingShell::EndTransition(Action onUncovered) { tween::Delay(this, kFad
 
 void BattleTest::AddPassiveOpponents(const content::UnplayedSide& side) {
   if (side.data.id == kPlayerId) return content::AddUsualPlayer(side);
-  content::BuildOpponentHand(side.object, side.handPlaces);
+  SceneObject& hand = side.object.AddChild("Hand");
+  hand.Add<UnitCollectController>(content::BuildHand(hand, side.handPlaces));
   side.object.Add<ActorController>(side.fields);
 }
 

@@ -107,7 +107,7 @@ bool UnitCollectController::DropUnits(Vec3 dropPoint, Action onComplete) {
 }
 
 bool UnitCollectController::CanDrop() const {
-  return _isEnabled && !IsEmpty() && _leaving.empty() && !_actor->IsDefeated();
+  return _isEnabled && !IsEmpty() && !IsReleasing() && !_actor->IsDefeated();
 }
 
 bool UnitCollectController::IsSentBack(Vec3 dropPoint) const {

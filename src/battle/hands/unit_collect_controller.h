@@ -90,6 +90,8 @@ class UnitCollectController : public Component, public IHasOwner {
   UnitCollector& Bundle() const { return *_activeCollector; }
   LayerMask UnitLayer() const { return _fields.unitLayer; }
   bool IsInTerritory(Vec3 point) const;
+  /// From the start of a drop until its completion.
+  bool IsReleasing() const { return !_leaving.empty(); }
 
   virtual void RegisterEvents() {}
   virtual void UnregisterEvents() {}

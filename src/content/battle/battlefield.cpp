@@ -9,6 +9,7 @@
 #include "content/battle/feedback.h"
 #include "content/battle/layers.h"
 #include "content/battle/loot.h"
+#include "content/battle/opponent.h"
 #include "content/battle/ring.h"
 #include "content/battle/units.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,7 @@ using game_data::DataAssets;
 
 void AddBattleResources() {
   DataAssets::Register();
+  AddPolicies();
   SetUpLayers();
   AddWallTemplates();
   AddCastleTemplates();

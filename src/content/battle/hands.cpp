@@ -125,9 +125,4 @@ void BuildPlayerHand(SceneObject& side, HandPlaces places) {
       {.hand = fields, .interactionLayer = LayerMask::Of({kGroundLayer}), .reach = kFingerReach});
 }
 
-void BuildOpponentHand(SceneObject& side, HandPlaces places) {
-  SceneObject& hand = side.AddChild("Hand");
-  hand.Add<battle::UnitCollectController>(BuildHand(hand, std::move(places)));
-}
-
 }  // namespace content

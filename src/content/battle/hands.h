@@ -21,6 +21,5 @@ battle::UnitCollectController::Fields BuildHand(SceneObject& hand, HandPlaces pl
 
 /// With its drop indicator and its counter.
 void BuildPlayerHand(SceneObject& side, HandPlaces places);
-void BuildOpponentHand(SceneObject& side, HandPlaces places);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/battle/castle.h"
 #include "content/battle/king.h"
 #include "content/battle/layers.h"
+#include "content/battle/opponent.h"
 #include "content/battle/ring.h"
 #include "content/battle/units.h"
 #include "engine/physics/collider.h"
@@ -48,8 +49,7 @@ void AddUsualPlayer(const UnplayedSide& side) {
     BuildPlayerHand(side.object, side.handPlaces);
     side.object.Add<battle::PlayerController>(side.fields);
   } else {
-    BuildOpponentHand(side.object, side.handPlaces);
-    side.object.Add<battle::ActorController>(side.fields);
+    side.object.Add<battle::AiController>(BuildOpponent(side));
   }
 }
 

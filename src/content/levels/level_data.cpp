@@ -40,6 +40,21 @@ bool FitsMap(Vec3 point, float reach, Vec3 mapSize) {
   return std::abs(point.x) + reach <= mapSize.x / 2 && std::abs(point.z) + reach <= mapSize.z / 2;
 }
 
+/// Any of an opponent's four fields may be left out.
+battle::AiTemperament ReadTemperament(const AssetField& side) {
+  battle::AiTemperament temperament;
+  const auto read = [&](std::string_view name, float& value, float min, float max) {
+    if (side[name].Exists()) value = side[name].InRange(min, max);
+  };
+  if (side["policy"].Exists()) {
+    temperament.initialPolicy = side["policy"].OneOf<battle::StateTypes>(battle::kStateTypeNames);
+  }
+  read("policyWeight", temperament.policyWeight, 0, 1);
+  read("responseInterval", temperament.responseInterval, 0.05f, 1000);
+  read("handSpeed", temperament.collectorSpeed, 0.1f, 100);
+  return temperament;
+}
+
 /// `level` holds the sides before this one.
 SideData ReadSide(const AssetField& field, const LevelData& level) {
   const SideData side{
@@ -47,6 +62,7 @@ SideData ReadSide(const AssetField& field, const LevelData& level) {
       .king = ReadIdentity<game_data::EnemyData>(field["king"], "EnemyData"),
       .color = ReadIdentity<game_data::ColorData>(field["color"], "ColorData"),
       .position = ReadGroundPoint(field["position"]),
+      .temperament = level.sides.empty() ? battle::AiTemperament() : ReadTemperament(field),
   };
   if (side.id != std::ssize(level.sides)) {
     field["id"].Refuse(fmt::format("must be {}: the ids count up from the player's 0", level.sides.size()));

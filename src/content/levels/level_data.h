@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/ai/ai_temperament.h"
 #include "battle/territory/environment_controller.h"
 #include "content/layer.h"
 #include "engine/core/math.h"
@@ -22,6 +23,8 @@ struct SideData {
   game_data::ColorData color;
   /// Of the castle, on the ground.
   Vec3 position;
+  /// Of an opponent. The player's side has no such fields in the file.
+  battle::AiTemperament temperament;
 };
 
 struct AreaData {
