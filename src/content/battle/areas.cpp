@@ -122,6 +122,8 @@ void AddGold(SceneObject& area, SceneObject& site, const AreaData& data) {
 
 void AddStone(SceneObject& area, SceneObject& site, const AreaData& data) {
   const auto fields = AddOffer(site, data, {Emblem::Stone, "icons/gold", "+*/s"});
+  // The label goes with the sign: a held quarry shows its income in that very place.
+  fields.textContent->SetParent(fields.content->FindChild("Sign"));
   const QuarryModel model = DressQuarry(*fields.content);
   ParticleEffect stones = Rubble(7, 0.4f, 7);
   stones.colors = {paint::kRock, paint::kIron};
