@@ -20,7 +20,8 @@ constexpr Color kTooDearButtonTint{0.55f, 0.55f, 0.62f, 1};
 
 std::string Describe(const game_data::UIOutStatDO& stat) {
   std::string text;
-  for (const char letter : stat.description) text += letter == '*' ? TrimmedText(stat.value, 2) : std::string(1, letter);
+  for (const char letter : stat.description)
+    text += letter == '*' ? TrimmedText(stat.value, 2) : std::string(1, letter);
   return text;
 }
 

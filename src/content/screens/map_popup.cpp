@@ -57,7 +57,7 @@ app_shell::MapPointElement& AddPoint(SceneObject& map, Vec2 stop) {
 
 app_shell::PopupView& BuildMapPopup(SceneObject& root) {
   const Vec2 mapSize = Sprite::Load("scenes/map")->Size();
-  const PopupParts popup = AddPopupFrame(root, At({0, 40}, mapSize + Vec2(112, 200)), "Map", Tone::Green);
+  const PopupParts popup = AddPopupFrame(root, At({0, 64}, mapSize + Vec2(112, 200)), "Map", Tone::Green);
   SceneObject& map = AddIcon(*popup.body, Fill(), "scenes/map").Object();
   app_shell::MapPopup::Fields fields{.popup = {.closeButton = popup.close}};
   for (const Vec2& stop : kStops) fields.points.emplace_back(AddPoint(map, stop));

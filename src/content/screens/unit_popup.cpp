@@ -17,7 +17,7 @@ using app_shell::UpgradeSpawnPopup;
 constexpr int kRowCount = 3;
 constexpr float kRowHeight = 304;
 constexpr float kRowGap = 12;
-constexpr Vec2 kSheetSize{1000, 200 + kRowCount* kRowHeight + (kRowCount - 1) * kRowGap};
+constexpr Vec2 kSheetSize{1000, 200 + (kRowHeight + kRowGap) * kRowCount - kRowGap};
 
 UpgradeSpawnInfoElement& AddStatLine(SceneObject& well) {
   SceneObject& line = AddElement(well, "Stat", At({}, {0, 54}));

@@ -45,9 +45,15 @@ void AddScrollbar(SceneObject& body, ScrollView& view) {
   constexpr float kWidth = 24;
   const auto addBar = [](SceneObject& parent, std::string name, const Placement& placement, Color color) -> Image& {
     return AddElement(parent, std::move(name), placement)
-        .Add<Image>({.sprite = Sprite::Load("frames/rounded"), .mode = ImageMode::Sliced, .color = color, .borderScale = 0.37f});
+        .Add<Image>({.sprite = Sprite::Load("frames/rounded"),
+                     .mode = ImageMode::Sliced,
+                     .color = color,
+                     .borderScale = 0.37f});
   };
-  const Placement side{.anchorMin = anchor::kBottomRight, .anchorMax = anchor::kTopRight, .position = {-kWidth / 2, 0}, .sizeDelta = {kWidth, 0}};
+  const Placement side{.anchorMin = anchor::kBottomRight,
+                       .anchorMax = anchor::kTopRight,
+                       .position = {-kWidth / 2, 0},
+                       .sizeDelta = {kWidth, 0}};
   SceneObject& track = addBar(body, "Scrollbar", side, palette::kInk.WithAlpha(0.15f)).Object();
   track.Add<Scrollbar>({.view = view, .handle = addBar(track, "Handle", Fill(), palette::kOrange).Rectangle()});
 }
@@ -56,7 +62,8 @@ void AddScrollbar(SceneObject& body, ScrollView& view) {
 RectTransform& AddList(SceneObject& body) {
   SceneObject& window = AddElement(body, "Window", Fill({.right = kScrollbarRoom}));
   window.Add<RectMask>();
-  auto& rows = AddElement(window, "Rows", FromTop(0, 0)).Add<LayoutGroup>({.spacing = kRowGap, .stretchesChildren = true});
+  auto& rows =
+      AddElement(window, "Rows", FromTop(0, 0)).Add<LayoutGroup>({.spacing = kRowGap, .stretchesChildren = true});
   AddScrollbar(body, window.Add<ScrollView>({.content = rows.Rectangle()}));
   return rows.Rectangle();
 }
@@ -64,7 +71,7 @@ RectTransform& AddList(SceneObject& body) {
 }  // namespace
 
 app_shell::PopupView& BuildUpgradesPopup(SceneObject& root) {
-  const PopupParts popup = AddPopupFrame(root, At({0, 40}, {1000, 1344}), "Upgrades", Tone::Blue);
+  const PopupParts popup = AddPopupFrame(root, At({0, 64}, {1000, 1344}), "Upgrades", Tone::Blue);
   return root.Add<OutOfGameUpgradesPopup>({.popup = {.closeButton = popup.close},
                                            .elementTemplate = Resources::AddTemplate("Screens/UpgradeRow", BuildRow),
                                            .panel = AddList(*popup.body)});

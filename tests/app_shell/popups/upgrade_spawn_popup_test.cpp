@@ -114,7 +114,6 @@ TEST_F(UnitPopupTest, NothingIsPaidForAnUpgradeBeyondTheHighestLevel) {
   Row("Archer").OnUpgradeClick();
   EXPECT_EQ(Gold(), gold);
   RunFrames();
-  SavePictures("unit_popup_max");
   EXPECT_TRUE(Shows("MAX"));
   EXPECT_FALSE(Row("Archer").UpgradeButton().IsInteractable());
 }
