@@ -133,5 +133,13 @@ TEST_F(LiveTuneTest, AMeasurementIsFiniteWhateverTheFramesWere) {
   EXPECT_THAT(average, testing::Optional(testing::FloatEq(50)));
 }
 
+TEST_F(LiveTuneTest, ALevelSetBeforeAnyHandshakeStillScalesTheWholeScreen) {
+  _host.screen.size = {1080, 2340};
+  SetOnline(false);
+  LaunchUntilReady();
+  KovGm::LiveTune().SetQualitySetting(1);
+  EXPECT_EQ(Screen::RenderResolution(), (PixelSize{540, 1170}));
+}
+
 }  // namespace
 }  // namespace gm_client

@@ -160,5 +160,22 @@ TEST_F(ProgressTest, UnreadableStoredStepsCountAsNone) {
   EXPECT_EQ(CountLogged("can not be read"), 2);
 }
 
+TEST_F(ProgressTest, StepsHandedOverAsATextJoinTheStoredOnesAndCanBeSentAheadOfTheRetry) {
+  SkipGameStart();
+  _host.http.AnswerOnce(kPath, kServerError);
+  _host.http.AnswerOnce(kPath, kServerError);
+  LaunchUntilReady();
+  PlayLevel(1, Failed);
+  RunSeconds(1);
+  Progress().SendProgress(R"({"ProgressList":[7]})");
+  Progress().SendProgress(R"({"ProgressList":[{"stepName":"L001","stepCount":2,"stepDuration":5},
+                                              {"stepName":"Shop","stepCount":1,"status":1}]})");
+  RunSeconds(1);
+  Progress().SendProgress();
+  RunSeconds(1);
+  EXPECT_THAT(Uploads(), ElementsAre("L001:0 x1 1s", "L001:0 x3 6s, Shop:1 x1 0s", "L001:0 x3 6s, Shop:1 x1 0s"));
+  EXPECT_EQ(CountLogged("can not be read"), 1);
+}
+
 }  // namespace
 }  // namespace gm_client

@@ -31,10 +31,14 @@ TEST_F(StartUpTest, TheReplyIsTakenBeforeAnyoneWhoWaitsForIt) {
                                             {"settings", R"({"DefeatTimeout":90})"}}));
   std::vector<float> seen;
   KovGm::DoAfterInitialized({EngineLifetime(), [&] { seen.push_back(Timeout()); }});
+  const auto onReply = [&](const Json& reply, const KovGmGameSettings& settings) {
+    if (settings.trackProgress) seen.push_back(reply["abTestGroup"].As<float>().value());
+  };
+  KovGm::DoAfterInitializedWithReply({EngineLifetime(), onReply});
   LaunchUntilReady();
   RunSeconds(2);
 
-  EXPECT_THAT(seen, ElementsAre(90));
+  EXPECT_THAT(seen, ElementsAre(90, 2));
   EXPECT_THAT(_statuses, ElementsAre(Status::Initializing, Status::Initialized));
   EXPECT_EQ(KovGm::PlayerId(), 9'000'000'001);
   EXPECT_EQ(KovGm::Config().AbTestId(), 3);

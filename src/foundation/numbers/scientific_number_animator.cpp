@@ -9,7 +9,7 @@ namespace foundation {
 
 ScientificNumberAnimator::ScientificNumberAnimator(Text& text, ScientificFloat value,
                                                    ScientificFloatFormatter formatter)
-    : _text(text), _value(std::move(value)) {
+    : _behaviour(text), _setText(&text, &Text::SetText), _value(std::move(value)) {
   SetFormat(std::move(formatter));
 }
 
@@ -25,7 +25,7 @@ void ScientificNumberAnimator::UpdateValue(const ScientificFloat& to, float time
   _updateComplete.AddOnce(owner, std::move(onComplete));
   _updateRoutine.Stop();
   // A count of no length completes inside the start, and its completion may begin the next count.
-  const RoutineHandle started = _text->StartRoutine(Count(to, timer));
+  const RoutineHandle started = _behaviour->StartRoutine(Count(to, timer));
   if (started.IsRunning()) _updateRoutine = started;
 }
 
@@ -43,6 +43,6 @@ Routine ScientificNumberAnimator::Count(ScientificFloat to, float seconds) {
   _updateComplete.Invoke();
 }
 
-void ScientificNumberAnimator::Show() { _text->SetText(_formatter(_value)); }
+void ScientificNumberAnimator::Show() { _setText(_formatter(_value)); }
 
 }  // namespace foundation

@@ -100,13 +100,12 @@ Routine CoroutineController::CallWrapper(std::shared_ptr<KovCoroutine> coroutine
   }
   coroutine->_running = false;
   Guarded("the completion of a keyed routine", [&] { coroutine->_onFinished(coroutine->_stopped); });
-  Unregister(*coroutine, false);
+  Unregister(*coroutine, coroutine->_stopped);
   coroutine->_finished.Invoke(*coroutine, coroutine->_stopped);
 }
 
 void CoroutineController::Stop(KovCoroutine& coroutine) {
-  coroutine._running = false;
-  coroutine._stopped = true;
+  coroutine.Stop();
   Unregister(coroutine, true);
   kLog.Debug("Coroutine is STOPPED! Key: " + coroutine.Key());
 }

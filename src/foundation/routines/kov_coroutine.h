@@ -18,6 +18,12 @@ class KovCoroutine {
   const std::string& Key() const { return _key; }
   bool Running() const { return _running && _wrapper.IsRunning(); }
 
+  /// The routine takes no further step. Unlike `StopCoroutine`, this leaves its key held until its wait is over.
+  void Stop() {
+    _running = false;
+    _stopped = true;
+  }
+
   /// Raised after the starter's own `onFinished`, with whether the routine was stopped.
   Event<KovCoroutine&, bool>& Finished() { return _finished; }
 

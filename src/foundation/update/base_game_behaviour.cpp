@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array kRelayed = {UpdateType::Update, UpdateType::FixedUpdate, UpdateType::LateUpdate};
 
-size_t IndexOf(UpdateType type) { return static_cast<size_t>(type); }
+size_t SlotOf(UpdateType type) { return static_cast<size_t>(type); }
 
 }  // namespace
 
@@ -27,24 +27,24 @@ std::string BaseGameBehaviour::Guid() const {
 
 void BaseGameBehaviour::OnEnable() {
   for (const UpdateType type : kRelayed) {
-    if (!_declined[IndexOf(type)]) UpdateManager::Register(type, this, HookOf(type));
+    if (!_declined[SlotOf(type)]) UpdateManager::Register(type, this, HookOf(type));
   }
 }
 
 void BaseGameBehaviour::OnDisable() {
   for (const UpdateType type : kRelayed) {
-    if (!_declined[IndexOf(type)]) UpdateManager::UnRegister(type, this, HookOf(type));
+    if (!_declined[SlotOf(type)]) UpdateManager::UnRegister(type, this, HookOf(type));
   }
 }
 
 BaseGameBehaviour::Hook BaseGameBehaviour::HookOf(UpdateType type) {
   static constexpr std::array kHooks = {&BaseGameBehaviour::OnUpdate, &BaseGameBehaviour::OnFixedUpdate,
                                         &BaseGameBehaviour::OnLateUpdate};
-  return kHooks[IndexOf(type)];
+  return kHooks[SlotOf(type)];
 }
 
 void BaseGameBehaviour::DeclineRelay(UpdateType type) {
-  _declined.set(IndexOf(type));
+  _declined.set(SlotOf(type));
   UpdateManager::UnRegister(type, this, HookOf(type));
 }
 

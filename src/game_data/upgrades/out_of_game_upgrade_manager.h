@@ -64,6 +64,9 @@ class OutOfGameUpgradeManager final : public foundation::SingletonBehaviour<OutO
   int CalculateNextCost();
   void ResetCostCalculation() { _lastCost.reset(); }
 
+  /// There is nothing to write: the number of purchases, which `PlayerData` keeps, decides every level.
+  void Save() const {}
+
  private:
   void Awake() override;
   void OnDisable() override { _outOfGameStats.reset(); }

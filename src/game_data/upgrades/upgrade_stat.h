@@ -21,10 +21,13 @@ class UpgradeStat final : public Owner {
   std::unique_ptr<UpgradeStat> Clone(int controllerId) const;
 
   const std::string& UpgradeKey() const { return _data.key; }
+  /// The key under which it is saved. The side's dictionary keeps it under the old one.
+  void SetUpgradeKey(std::string key) { _data.key = std::move(key); }
   float Value() const { return _value; }
   /// From 1.
   int Level() const { return _level; }
   int MaxLevel() const { return _data.maxLevel; }
+  void SetMaxLevel(int level) { _data.maxLevel = level; }
   bool IsMaxLevel() const { return _level >= MaxLevel(); }
   /// The present value at the highest level.
   float GetNextLevelValue() const;

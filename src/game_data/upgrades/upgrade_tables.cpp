@@ -69,8 +69,9 @@ OutOfGameRoot ParseOutOfGameTable(std::string_view text, std::span<const Upgrade
   OutOfGameRoot table = Parse<OutOfGameRoot>(text);
   CheckKeys(table.remoteData);
   for (const OutOfGameUpgradeData& upgrade : table.remoteData) {
-    if (!Defines(definitions, upgrade.key))
+    if (!Defines(definitions, upgrade.key)) {
       throw TableError(fmt::format("names \"{}\", which is no stat", upgrade.key));
+    }
   }
   return table;
 }

@@ -81,6 +81,12 @@ void KovGmAttributionController::SendLevelReachedEvent(int levelReached) {
   Report(fmt::format("level_reached_{}", levelReached));
 }
 
+std::string KovGmAttributionController::DictToStr(const EventValues& dictionary) {
+  Json::Object members;
+  for (const auto& [name, value] : dictionary) members.push_back({name, value});
+  return Json(std::move(members)).Text();
+}
+
 void KovGmAttributionController::OnConversionData(const std::string& data) {
   const std::string installId = _fields.sdk->InstallId();
   kLog.Debug("didReceiveConversionData", Masked(data));

@@ -29,6 +29,9 @@ class KovGmAttributionController final : public foundation::SingletonBehaviour<K
   void Report(const std::string& eventName, const EventValues& eventValues = {});
   void SendLevelReachedEvent(int levelReached);
 
+  /// As the text of a JSON object.
+  static std::string DictToStr(const EventValues& dictionary);
+
   /// True unless the install is known to be organic.
   bool IsDeeplinkSession() const { return _status != "Organic"; }
   bool IsDeeplinkCheckCompleted() const { return _isDeeplinkCheckCompleted; }

@@ -40,6 +40,7 @@ struct State {
   std::unique_ptr<KovGmConfig> config;
   KovGm::InitializationStatus status = NotStarted;
   bool failedOnce = false;
+  int simulatePlatform = 0;
 
   int64_t playerId = 0;
   Json parameters;
@@ -175,6 +176,11 @@ void KovGm::Initialize(std::unique_ptr<KovGmConfig> config) {
 
 void KovGm::DoAfterInitialized(Action action) { ClassState<State>().handshake.Do(std::move(action)); }
 
+void KovGm::DoAfterInitializedWithReply(Callback<const Json&, const KovGmGameSettings&> action) {
+  const Lifetime owner = action.OwnerLifetime();
+  DoAfterInitialized({owner, [action = std::move(action)] { action(Parameters(), GameSettings()); }});
+}
+
 KovGm::InitializationStatus KovGm::Status() { return ClassState<State>().status; }
 
 Event<const Json&, const KovGmGameSettings&>& KovGm::Initialized() { return ClassState<State>().initialized; }
@@ -190,6 +196,10 @@ const KovGmGameSettings& KovGm::GameSettings() { return ClassState<State>().game
 UtcTime KovGm::ServerTime() { return ClassState<State>().serverTime; }
 
 UtcTime KovGm::ServerTimeNow() { return Time::UtcNow() - ClassState<State>().serverClientTimeDiff; }
+
+int KovGm::SimulatePlatform() { return ClassState<State>().simulatePlatform; }
+
+void KovGm::SetSimulatePlatform(int platformId) { ClassState<State>().simulatePlatform = platformId; }
 
 bool KovGm::HasConfig() { return ClassState<State>().config != nullptr; }
 

@@ -50,6 +50,8 @@ class KovGm {
   /// Whether the handshake has succeeded, which it may never do.
   static bool IsInitialized() { return PlayerId() != 0; }
   static void DoAfterInitialized(Action action);
+  /// The same, for an action that takes what `Initialized` carries.
+  static void DoAfterInitializedWithReply(Callback<const Json&, const KovGmGameSettings&> action);
   static InitializationStatus Status();
 
   /// With the reply, ahead of the waiting actions and before the status changes.
@@ -66,6 +68,10 @@ class KovGm {
   static UtcTime ServerTime();
   /// The device's clock, corrected by the service's.
   static UtcTime ServerTimeNow();
+
+  /// The platform's number that a device sends when it is neither of the two kinds that the service knows. 0 at first.
+  static int SimulatePlatform();
+  static void SetSimulatePlatform(int platformId);
 
   static bool HasConfig();
   /// Throws until the controller has started.

@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 #include "engine/time/time.h"
 #include "foundation/device/device_utility.h"
+#include "gm_client/hub/kov_gm.h"
 #include "gm_client/hub/kov_gm_helper.h"
 
 namespace gm_client {
@@ -39,8 +40,12 @@ KovGmConfig::KovGmConfig(int gameId, std::string secretKey)
   }
   if (_isFirstSession) {
     kFirstTimeMarker.Set(0);
-    kInitialLaunchTime.Set(LongDateText(Time::UtcNow()));
+    SetInitialLaunchTime(Time::UtcNow());
   }
+  GetAdvertisingId();
+}
+
+void KovGmConfig::GetAdvertisingId() {
   CurrentPlatform().device.RequestAdvertisingId({this, &KovGmConfig::OnAdvertisingIdReceived});
 }
 
@@ -65,12 +70,14 @@ DeviceFamily KovGmConfig::Family() { return CurrentPlatform().device.Facts().fam
 
 int KovGmConfig::PlatformId() {
   if (Family() == DeviceFamily::Ios) return 1;
-  return Family() == DeviceFamily::Android ? 2 : 0;
+  return Family() == DeviceFamily::Android ? 2 : KovGm::SimulatePlatform();
 }
 
 float KovGmConfig::ClientVersion() { return ParseNumber<float>(Application::Version()).value_or(0); }
 
 UtcTime KovGmConfig::InitialLaunchTime() { return ReadDate(kInitialLaunchTime); }
+
+void KovGmConfig::SetInitialLaunchTime(UtcTime time) { kInitialLaunchTime.Set(LongDateText(time)); }
 
 UtcTime KovGmConfig::LastActiveAt() { return ReadDate(kLastActiveAt); }
 

@@ -49,6 +49,8 @@ class KovGmConfig final : public Owner {
   int AbTestGroup() const { return _abTestGroup; }
   void SetAbTestGroup(int group) { _abTestGroup = group; }
 
+  /// Asks the device, which stores its answer in `kAdvertisingId`.
+  void GetAdvertisingId();
   /// Whether the device has answered, which it may never do.
   bool IsAdvertisingIdReceived() const { return _isAdvertisingIdReceived; }
   /// Not raised for `kZeroAdvertisingId`.
@@ -64,6 +66,7 @@ class KovGmConfig final : public Owner {
 
   /// Only the day of these dates is kept. One that is missing or unreadable reads as now.
   static UtcTime InitialLaunchTime();
+  static void SetInitialLaunchTime(UtcTime time);
   static UtcTime LastActiveAt();
   static void SetLastActiveAt(UtcTime time);
   /// Whole days since the day of the first start began.

@@ -1,7 +1,5 @@
 #include "gm_client/live_tune/kov_gm_fps_sampler.h"
 
-#include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "engine/time/time.h"
@@ -9,10 +7,6 @@
 
 namespace gm_client {
 namespace {
-
-double Mean(std::span<const float> values) {
-  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
 
 Routine SampleFrameRate(int sampleCount, int sampleRate, Callback<float> onComplete) {
   std::vector<float> samples;
@@ -24,24 +18,6 @@ Routine SampleFrameRate(int sampleCount, int sampleRate, Callback<float> onCompl
 }
 
 }  // namespace
-
-double StandardDeviation(std::span<const float> values) {
-  if (values.empty()) return 0;
-  const double mean = Mean(values);
-  double squares = 0;
-  for (const float value : values) squares += (value - mean) * (value - mean);
-  return std::sqrt(squares / static_cast<double>(values.size()));
-}
-
-std::vector<float> SkipOutliers(std::span<const float> values, double k) {
-  const double mean = Mean(values);
-  const double limit = k * StandardDeviation(values);
-  std::vector<float> kept;
-  for (const float value : values) {
-    if (std::abs(value - mean) <= limit) kept.push_back(value);
-  }
-  return kept;
-}
 
 float MeanWithoutOutliers(std::span<const float> values, double k) {
   // Rounding can put two equally frequent rates both just outside one deviation.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <functional>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -8,11 +11,36 @@
 
 namespace gm_client {
 
-/// Of the whole population; 0 for no values.
-double StandardDeviation(std::span<const float> values);
+// `selector` gives the number of an element, and there may be no elements: their mean and deviation are then 0.
 
-/// The values that lie at most `k` standard deviations from their mean, in their order.
-std::vector<float> SkipOutliers(std::span<const float> values, double k);
+template <class Selector = std::identity>
+double Mean(const std::ranges::sized_range auto& elements, Selector selector = {}) {
+  double sum = 0;
+  for (const auto& element : elements) sum += std::invoke(selector, element);
+  return std::ranges::empty(elements) ? 0 : sum / static_cast<double>(std::ranges::size(elements));
+}
+
+/// Of the whole population.
+template <class Selector = std::identity>
+double StandardDeviation(const std::ranges::sized_range auto& elements, Selector selector = {}) {
+  const auto squaredDeviation = [&, mean = Mean(elements, selector)](const auto& element) {
+    const double deviation = std::invoke(selector, element) - mean;
+    return deviation * deviation;
+  };
+  return std::sqrt(Mean(elements, squaredDeviation));
+}
+
+/// The elements that lie at most `k` standard deviations from their mean, in their order.
+template <std::ranges::sized_range Elements, class Selector = std::identity>
+auto SkipOutliers(const Elements& elements, double k, Selector selector = {}) {
+  const double mean = Mean(elements, selector);
+  const double limit = k * StandardDeviation(elements, selector);
+  std::vector<std::ranges::range_value_t<Elements>> kept;
+  for (const auto& element : elements) {
+    if (std::abs(std::invoke(selector, element) - mean) <= limit) kept.push_back(element);
+  }
+  return kept;
+}
 
 /// The mean of the values within `k` standard deviations, or of all when that leaves none.
 float MeanWithoutOutliers(std::span<const float> values, double k = 1);

@@ -71,7 +71,9 @@ int KovGmLiveTune::CalculateQualitySetting(float averageFps, float targetFps) {
   return std::clamp(RoundToInt(averageFps * kSteps / targetFps + kLowestQuality), kLowestQuality, kHighestQuality);
 }
 
-KovGmLiveTune::KovGmLiveTune() { KovGm::DoAfterInitialized({this, &KovGmLiveTune::OnHandshake}); }
+KovGmLiveTune::KovGmLiveTune() : _initialSize(Screen::Size()) {
+  KovGm::DoAfterInitialized({this, &KovGmLiveTune::OnHandshake});
+}
 
 bool KovGmLiveTune::IsLiveTuneEnabled() const {
   return kLiveTuneEnabled.Get(1) == 1 && KovGm::GameSettings().liveTuneEnabled;

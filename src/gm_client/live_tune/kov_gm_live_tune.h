@@ -34,7 +34,7 @@ class KovGmLiveTune final : public Owner {
   void SetLiveTuneEnabled(bool enabled);
   bool IsTuningCompleted() const { return _isTuningCompleted; }
 
-  /// The screen's size when tuning began.
+  /// The screen's size when tuning began, or until then when the tuner was made.
   int InitialWidth() const { return _initialSize.width; }
   int InitialHeight() const { return _initialSize.height; }
 

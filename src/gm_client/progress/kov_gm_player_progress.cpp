@@ -15,6 +15,12 @@ constexpr StoredValue<bool> kGameStartTracked("gmProgressGameStart");
 constexpr StoredValue<int> kProgressLevel("gmProgressLevel");
 constexpr StoredValue<std::string> kRunningSteps("gmNonFinalizedPlayerProgress");
 
+struct PlayerProgressCollection {
+  std::vector<PlayerProgress> progressList;
+
+  static constexpr std::tuple kJsonFields{JsonField{"ProgressList", &PlayerProgressCollection::progressList}};
+};
+
 std::string StepNameOf(int level) { return fmt::format("L{:03}", level); }
 
 bool RequireLevel(int level) {
@@ -79,7 +85,7 @@ void KovGmPlayerProgress::StopProgress(const std::string& stepName, ProgressStat
   if (step == nullptr) return;
   kHubLog.Debug(fmt::format("Progress Stopped.Name:{} Status:{}", stepName, static_cast<int>(status)));
   step->Finalize(status == ProgressStatus::Succeeded ? 1 : 0);
-  _outbox.Add(std::move(*step));
+  SendProgress(*step);
   _running.Remove(stepName);
 
   const bool advances = status == ProgressStatus::Succeeded || status == ProgressStatus::FailedButAdvance;
@@ -100,6 +106,12 @@ void KovGmPlayerProgress::ResumeProgress(int level) {
 
 void KovGmPlayerProgress::ResumeProgress(const std::string& stepName) {
   if (PlayerProgress* step = GetNonFinalizedProgress(stepName, "ResumeProgress")) step->Resume();
+}
+
+void KovGmPlayerProgress::SendProgress(std::string_view playerProgress) {
+  const auto collection = FromJsonText<PlayerProgressCollection>(playerProgress, OnMismatch::Refuse);
+  if (!collection) return kHubLog.Error("The progress text can not be read", "SendProgress");
+  _outbox.Add(collection->progressList);
 }
 
 PlayerProgress* KovGmPlayerProgress::GetNonFinalizedProgress(const std::string& stepName, std::string_view caller) {

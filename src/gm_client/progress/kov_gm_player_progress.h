@@ -40,6 +40,13 @@ class KovGmPlayerProgress final : public Owner {
   void ResumeProgress(int level);
   void ResumeProgress(const std::string& stepName);
 
+  /// Uploads the finished steps now. Stopping a step does that by itself.
+  void SendProgress() { _outbox.SendProgress(); }
+  /// Hands over a step that was finished elsewhere.
+  void SendProgress(const PlayerProgress& step) { _outbox.Add({&step, 1}); }
+  /// The same for the steps of a text such as {"ProgressList":[...]}. One that cannot be read is logged and dropped.
+  void SendProgress(std::string_view playerProgress);
+
  private:
   /// Null, with an error under the caller's prefix, unless the step is running.
   PlayerProgress* GetNonFinalizedProgress(const std::string& stepName, std::string_view caller);

@@ -48,11 +48,11 @@ ProgressOutbox::ProgressOutbox(Listeners listeners)
   if (_finished.Count() > 0) SendProgress();
 }
 
-void ProgressOutbox::Add(PlayerProgress step) {
+void ProgressOutbox::Add(std::span<const PlayerProgress> steps) {
   if (CoroutineController::IsCoroutineRunning(kSendKey)) {
-    _waiting.push_back(std::move(step));
+    _waiting.insert(_waiting.end(), steps.begin(), steps.end());
   } else {
-    Merge(_finished, step);
+    for (const PlayerProgress& step : steps) Merge(_finished, step);
     SendProgress();
   }
   SaveProgress();

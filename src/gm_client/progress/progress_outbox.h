@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ class ProgressOutbox final : public Owner {
   /// Takes up the steps that an earlier run left.
   explicit ProgressOutbox(Listeners listeners);
 
-  void Add(PlayerProgress step);
+  /// They go with the upload that this starts, or else with the one after that which is under way.
+  void Add(std::span<const PlayerProgress> steps);
+
+  /// Uploads now, without waiting for a retry. Refused while an upload is under way.
+  void SendProgress();
 
  private:
-  void SendProgress();
   Routine SendProgressRoutine();
   void WaitForHandshake();
   void Discard();

@@ -36,5 +36,17 @@ TEST_F(ScientificNumberAnimatorTest, CountEndsWithTheAnimator) {
   EXPECT_EQ(_text.GetText(), "5");
 }
 
+TEST_F(ScientificNumberAnimatorTest, AnotherHostAndWriterTakeTheTextsPlace) {
+  Text& other = AddElement(Scene::Create("Other screen"), "Price").Add<Text>();
+  ScientificNumberAnimator animator(_text, 5);
+  animator.SetBehaviour(other);
+  animator.SetText() = {other, [&other](const std::string& shown) { other.SetText("$" + shown); }};
+  _text.Object().SetActive(false);
+  animator.UpdateValue(100);
+  RunSeconds(1);
+  EXPECT_EQ(other.GetText(), "$100");
+  EXPECT_EQ(_text.GetText(), "5");
+}
+
 }  // namespace
 }  // namespace foundation

@@ -158,5 +158,14 @@ TEST_F(CoroutineControllerTest, HostAndItsRoutinesSurviveASceneLoad) {
   EXPECT_THAT(_notes, ElementsAre("1 a1", "7 a2"));
 }
 
+TEST_F(CoroutineControllerTest, RoutineStoppedThroughItsRecordFreesItsKeyWhenItsWaitIsOver) {
+  WatchKeys();
+  Routines::CoroutineStarted().Add(_watcher, [](KovCoroutine& coroutine) { coroutine.Stop(); });
+  Routines::StartCoroutine(_owner, TwoSteps("a"), {.key = "key", .onFinished = NotingEnd()});
+  EXPECT_FALSE(Routines::IsCoroutineRunning("key"));
+  RunSeconds(1);
+  EXPECT_THAT(_notes, ElementsAre("1 stopped", "1 freed by a stop"));
+}
+
 }  // namespace
 }  // namespace foundation
