@@ -1,9 +1,11 @@
 #include "content/game.h"
 
+#include "app_shell/developer/developer_options.h"
 #include "app_shell/flow/battle_shell.h"
 #include "app_shell/flow/game_controller.h"
 #include "app_shell/flow/in_game_controller.h"
 #include "app_shell/overlays/common_ui_controller.h"
+#include "app_shell/popups/settings_popup.h"
 #include "content/battle/battlefield.h"
 #include "content/levels/level_templates.h"
 #include "content/screens/screens.h"
@@ -70,6 +72,8 @@ void SkipTutorial() {
 void OnSceneAwake() {
   gm_client::KovGmIDFAController::Initialize();
   gm_client::KovSocialController::Initialize();
+  app_shell::DeveloperOptions::Register();
+  app_shell::SettingsPopup::ApplyStoredVolume();
   SkipTutorial();
 }
 

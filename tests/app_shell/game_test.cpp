@@ -20,11 +20,19 @@ using battle::SessionController;
 
 void GameTest::StartGame(const content::Settings& settings) { TheEngine().Start(content::MakeGame(settings)); }
 
-void GameTest::StartAtMenu(int level) {
+void GameTest::StartAtMenu(int level, const content::Settings& settings) {
   Preferences::Set(game_data::StatKeys::kTutorialPlayed, true);
   Preferences::Set(game_data::StatKeys::kPlayerLevel, level + 1);
-  StartGame();
+  StartGame(settings);
   ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+}
+
+void GameTest::StartOnline(std::string_view gameSettings) {
+  constexpr std::string_view kReply =
+      R"({{"ServerReturnCode": 0, "playerId": 77, "abTestId": 3, "abTestGroup": 1, "gameSettings": {}}})";
+  _host.http.Answer("", {.text = R"({"ServerReturnCode": 0})"});
+  _host.http.Answer("/initialize", {.text = fmt::format(kReply, gameSettings)});
+  StartAtMenu(1, {.serviceHost = "service.example", .gameId = 1, .storeHost = "store.example", .isVerbose = true});
 }
 
 void GameTest::StartBattle() {

@@ -20,7 +20,9 @@ class GameTest : public test_support::EngineTest {
   /// Starts the engine and runs no frame.
   void StartGame(const content::Settings& settings = {});
   /// As a player who has won the tutorial and reached that level; runs until the main menu can be pressed.
-  void StartAtMenu(int level = 1);
+  void StartAtMenu(int level = 1, const content::Settings& settings = {});
+  /// The same at level 1, with a service that accepts the handshake and sends these game settings, in JSON.
+  void StartOnline(std::string_view gameSettings = "{}");
   /// Presses the battle button and runs until the turns begin.
   void StartBattle();
   /// Defeats every opponent, or the player, and runs until the game-over panel can be pressed.

@@ -117,7 +117,9 @@ TEST_F(WindowTest, TheMouseAndTheKeyboardReachTheGameAndSigtermQuitsIt) {
   EXPECT_TRUE(game.Prints("Mouse gesture down at 200, 100.") && game.Prints("Mouse gesture up"));
   Do("mousedown 3 mousemove --window %1 100 400 mouseup 3");
   EXPECT_TRUE(game.Prints("Mouse gesture down at 150, 250.") && game.Prints("Mouse gesture up"));
-  Do("key F1 Escape");
+  // Without --developer there is no panel to take the click.
+  Do("key F1 mousemove --window %1 2 498 click 1 key Escape");
+  EXPECT_TRUE(game.Prints("Finger down at 2, 2."));
   EXPECT_TRUE(game.Prints("Back key."));
 
   game.Signal(SIGTERM);

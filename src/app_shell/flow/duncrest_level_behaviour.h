@@ -20,10 +20,12 @@ class DuncrestLevelBehaviour : public LevelBehaviour {
   void Complete(bool isSuccess, bool instantRestart, float delayTime) override;
   void CompleteLevel(bool success, bool instantRestart) { Complete(success, instantRestart, 0); }
 
+  /// Stops listening to the session, so that its end no longer completes the level.
+  virtual void UnregisterEvents();
+
  protected:
   virtual void OnSessionStarted();
   virtual void RegisterEvents();
-  virtual void UnregisterEvents();
 
  private:
   void OnSessionEnded(bool success);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app_shell/flow/game_controller.h"
 #include "battle/session/session_controller.h"
 #include "engine/tween/tween.h"
 #include "foundation/numbers/kilo_formatter.h"
@@ -24,6 +25,7 @@ void CurrencyElement::Start() {
   Show(_currentCoin);
   const std::string_view key = IsGold() ? StatKeys::kCurrencyAmount : StatKeys::kPlayerOutOfGameCurrency;
   PlayerData::Stats()[key]->Changed().Add(this, &CurrencyElement::UpdateCoin);
+  GameController::InsufficientFundOccured().Add(this, &CurrencyElement::ShakeElement);
   battle::SessionController::SessionStarted().Add(this, &CurrencyElement::OnSessionStarted);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "app_shell/navigation/popup_view.h"
 #include "app_shell/popups/slider_button.h"

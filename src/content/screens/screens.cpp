@@ -14,12 +14,14 @@
 #include "app_shell/popups/coming_soon_popup.h"
 #include "app_shell/popups/map_popup.h"
 #include "app_shell/popups/out_of_game_upgrades_popup.h"
+#include "app_shell/popups/settings_popup.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
 #include "content/screens/common_screens.h"
 #include "content/screens/game_over_panel.h"
 #include "content/screens/in_game_panel.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/map_popup.h"
+#include "content/screens/settings_popup.h"
 #include "content/screens/unit_popup.h"
 #include "content/screens/upgrades_popup.h"
 #include "content/ui/kit.h"
@@ -56,6 +58,7 @@ std::vector<ScreenEntry<app_shell::PanelView>> Panels() {
 std::vector<ScreenEntry<app_shell::PopupView>> Popups() {
   return {
       {CommonContentTypes::kUpdateRequiredPopup, BuildUpdateRequiredPopup},
+      {app_shell::SettingsPopup::kContentType, BuildSettingsPopup},
       {app_shell::MapPopup::kContentType, BuildMapPopup, Dim::LetsPressesThrough},
       {app_shell::OutOfGameUpgradesPopup::kContentType, BuildUpgradesPopup, Dim::LetsPressesThrough},
       {app_shell::UpgradeSpawnPopup::kContentType, BuildUnitPopup},
