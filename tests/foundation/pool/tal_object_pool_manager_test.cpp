@@ -1,5 +1,7 @@
 #include "foundation/pool/tal_object_pool_manager.h"
 
+#include <sanitizer/allocator_interface.h>
+
 #include "engine/scene/resources.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
@@ -77,6 +79,21 @@ TEST_F(ObjectPoolTest, ForgetsCopiesDestroyedInUseAndSkipsThoseDestroyedWithTheS
   EXPECT_TRUE(Pool::Spawn(_spark));
   EXPECT_EQ(Pool::CountPooled(_spark), 0);
 }
+
+// Only the sanitizer's allocator tells exactly how much is in use.
+#if __has_feature(address_sanitizer)
+TEST_F(ObjectPoolTest, CopiesDestroyedInUseLeaveNoMemoryBehind) {
+  const auto bytesAfterManyCopies = [&] {
+    for (int copy = 0; copy < 200; ++copy) {
+      Pool::Spawn(_spark)->Destroy();
+      RunFrames();
+    }
+    return __sanitizer_get_current_allocated_bytes();
+  };
+  const size_t warm = bytesAfterManyCopies();
+  EXPECT_LE(bytesAfterManyCopies(), warm);
+}
+#endif
 
 TEST_F(ObjectPoolTest, DelayedRecycleTakesRealTimeAndRefusesASecond) {
   Time::SetScale(0);
