@@ -45,6 +45,11 @@ void Playtest::RunFrame() {
   if (engine::Application::IsQuitRequested()) Restart();
 }
 
+void Playtest::AwaitNextGesture() {
+  while (_frames < _nextGestureFrame) RunFrame();
+  _nextGestureFrame = _frames + kFramesPerSecond;
+}
+
 void Playtest::WaitUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds) {
   for (const double start = Seconds(); !condition(); RunFrame()) {
     if (Seconds() - start >= limitSeconds) throw Stuck(fmt::format("Waited {} s for {}.", limitSeconds, what));

@@ -47,6 +47,8 @@ class Playtest {
   const Setup& Options() const { return _setup; }
   virtual_host::VirtualHost& Host() { return _host; }
   virtual_host::ScriptedFinger& Finger() { return _finger; }
+  /// Waits until a person could start another gesture: a second after the start of the last.
+  void AwaitNextGesture();
 
   /// A game that quits in this frame is started again, as its player would.
   void RunFrame();
@@ -59,7 +61,7 @@ class Playtest {
   void Restart();
 
   /// Seconds of frames since the first start.
-  double Seconds() const { return static_cast<double>(_frames) / 60; }
+  double Seconds() const { return static_cast<double>(_frames) / kFramesPerSecond; }
 
   /// Saves the screen as "001-name.png" and so on, if pictures were asked for. It changes nothing in the game.
   void Shoot(std::string_view name);
@@ -68,6 +70,8 @@ class Playtest {
   Report Finish(std::string_view scenario, Ending ending);
 
  private:
+  static constexpr int kFramesPerSecond = 60;
+
   engine::Engine& TheEngine() { return _engine.value(); }
 
   Setup _setup;
@@ -78,6 +82,7 @@ class Playtest {
   std::unique_ptr<host::OffscreenDisplay> _camera;
   Digest _digest;
   int64_t _frames = 0;
+  int64_t _nextGestureFrame = 0;
   int _shots = 0;
   int _faultsAtStart;
 };

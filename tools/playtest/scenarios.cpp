@@ -3,12 +3,16 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "playtest/battles.h"
 #include "playtest/monkey.h"
 
 namespace playtest {
 namespace {
 
 constexpr std::array kScenarios{
+    Scenario{"battle", PlayBattle},
+    Scenario{"idle", PlayIdle},
+    Scenario{"campaign", PlayCampaign},
     Scenario{"monkey", PlayMonkey},
 };
 

@@ -1,0 +1,106 @@
+#include "playtest/battles.h"
+
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "app_shell/flow/in_game_controller.h"
+#include "battle/session/session_controller.h"
+#include "battle/sides/actor_controller.h"
+#include "game_data/game_config.h"
+#include "game_data/player/player_data.h"
+#include "playtest/buttons.h"
+#include "playtest/commander.h"
+#include "playtest/shopping.h"
+
+namespace playtest {
+namespace {
+
+using battle::SessionController;
+using game_data::PlayerData;
+
+constexpr double kSecondsPerShot = 15;
+
+/// Notes how the next battle goes.
+class Referee {
+ public:
+  Referee() {
+    SessionController::SessionStarted().Add(_scope, [this] { _hasStarted = true; });
+    SessionController::SessionEnded().Add(_scope, [this](bool won) { OnEnded(won); });
+    // The session has seen a defeat before this does, so the last one arrives after the end.
+    battle::ActorController::Defeated().Add(_scope, [this] { _lastDefeat = SessionController::SessionTotalTime(); });
+  }
+
+  bool HasStarted() const { return _hasStarted; }
+  const std::optional<Ending>& Result() const { return _result; }
+
+ private:
+  void OnEnded(bool won) {
+    constexpr float kTolerance = 0.1f;
+    const float seconds = SessionController::SessionTotalTime();
+    _result = {.outcome = won ? Outcome::Won : Outcome::Lost,
+               .battleSeconds = seconds,
+               .byTimer = seconds - _lastDefeat > game_data::GameConfig::DefeatTimeout() - kTolerance};
+  }
+
+  Scope _scope;
+  bool _hasStarted = false;
+  float _lastDefeat = 0;
+  std::optional<Ending> _result;
+};
+
+void AwaitMenu(Playtest& test) {
+  test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
+}
+
+/// The timer takes a side each time that it runs out, so no battle can last longer.
+double LongestBattle() {
+  return game_data::GameConfig::DefeatTimeout() * static_cast<double>(SessionController::Actors().size());
+}
+
+Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
+  AwaitMenu(test);
+  const Referee referee;
+  PressButton(test, "Battle");
+  test.WaitUntil("the battle to start", [&] { return referee.HasStarted(); });
+  const double start = test.Seconds();
+  for (double nextShot = start; !referee.Result(); act(test)) {
+    if (test.Seconds() - start > LongestBattle()) throw Stuck("The battle does not end.");
+    if (test.Seconds() < nextShot) continue;
+    test.Shoot("battle");
+    nextShot += kSecondsPerShot;
+  }
+  test.Shoot("end");
+  PressButton(test, "Claim");
+  AwaitMenu(test);
+  return referee.Result().value();
+}
+
+}  // namespace
+
+Ending PlayBattle(Playtest& test) { return PlayLevel(test, Command); }
+
+Ending PlayIdle(Playtest& test) {
+  return PlayLevel(test, [](Playtest& idle) { idle.RunFrame(); });
+}
+
+Ending PlayCampaign(Playtest& test) {
+  constexpr int kMostTries = 8;
+  AwaitMenu(test);
+  Ending campaign;
+  const auto levelCount = std::ssize(app_shell::InGameController::Instance()->Levels());
+  for (int tries = 1; PlayerData::FixedPlayerLevel() <= levelCount; ++tries) {
+    const int level = PlayerData::FixedPlayerLevel();
+    if (tries > kMostTries) throw Stuck(fmt::format("Level {} was lost {} times.", level, kMostTries));
+    const Ending battle = PlayBattle(test);
+    const bool won = battle.outcome == Outcome::Won;
+    fmt::print("Level {}: {} in {:.0f} s; permanent upgrades bought: {}\n", level, won ? "won" : "lost",
+               battle.battleSeconds, BuyPermanentUpgrades(test));
+    campaign.battleSeconds += battle.battleSeconds;
+    if (won) tries = 0;
+  }
+  return campaign;
+}
+
+}  // namespace playtest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+namespace playtest {
+
+/// From the main menu to that of the next level load, playing to win.
+Ending PlayBattle(Playtest& test);
+/// The same, with nothing between the battle button and the claim.
+Ending PlayIdle(Playtest& test);
+/// Wins the level list once through, buying permanent upgrades and trying lost levels again. The seconds are those of
+/// all battles together.
+Ending PlayCampaign(Playtest& test);
+
+}  // namespace playtest
