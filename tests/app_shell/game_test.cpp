@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "app_shell/flow/crossfade_behaviour.h"
+#include "app_shell/flow/in_game_controller.h"
 #include "app_shell/navigation/nav.h"
 #include "app_shell/panels/game_content_types.h"
+#include "battle/passive_opponents.h"
 #include "battle/sides/has_owner.h"
+#include "content/levels/level_templates.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
@@ -17,6 +20,28 @@
 namespace app_shell {
 
 using battle::SessionController;
+
+namespace {
+
+content::LevelData LevelWithOpponents(int count) {
+  constexpr std::string_view kLevel = R"({
+    "environment": "Snow", "map": {"width": 100, "length": 100, "height": 40},
+    "sides": [{"id": 0, "king": "You", "color": "Blue", "position": [0, -16]},
+              {"id": 1, "king": "Bjorn", "color": "Red", "position": [0, 16]},
+              {"id": 2, "king": "Ankhu", "color": "Yellow", "position": [32, -16]},
+              {"id": 3, "king": "Takeda", "color": "Purple", "position": [-32, 16]}]})";
+  content::LevelData data = ReadAssetText("level", kLevel, content::ReadLevel);
+  data.sides.resize(count + 1);
+  return data;
+}
+
+}  // namespace
+
+void GameTest::UsePassiveOpponents(int count) {
+  Resources::AddTemplate(InGameController::LevelPath(content::LevelList().front()), [count](SceneObject& level) {
+    content::BuildBattleLevel(level, LevelWithOpponents(count), {.addPlayer = battle::AddPassiveOpponents});
+  });
+}
 
 void GameTest::StartGame(const content::Settings& settings) { TheEngine().Start(content::MakeGame(settings)); }
 
@@ -88,6 +113,10 @@ void GameTest::Tap(const SceneObject& element) { _finger.Tap(element.Get<RectTra
 
 bool GameTest::Shows(std::string_view text) {
   return std::ranges::any_of(Scene::FindAll<Text>(), [text](const auto& shown) { return shown->GetText() == text; });
+}
+
+int64_t GameTest::Stored(std::string_view key) const {
+  return std::get<int64_t>(_host.preferences.saved.at(std::string(key)));
 }
 
 void GameTest::SavePictures(const std::string& name) {

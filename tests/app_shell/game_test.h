@@ -17,6 +17,10 @@ using namespace engine;
 /// the saved data that it finds: `Preferences::Set("PlayerOutOfGameCurrency", 50)`.
 class GameTest : public test_support::EngineTest {
  protected:
+  /// Ahead of the start: replaces the first level by one whose opponents do nothing. The first of them stands to the
+  /// north of the player, with 14 between their walls, and the second to the east.
+  static void UsePassiveOpponents(int count = 1);
+
   /// Starts the engine and runs no frame.
   void StartGame(const content::Settings& settings = {});
   /// As a player who has won the tutorial and reached that level; runs until the main menu can be pressed.
@@ -44,6 +48,9 @@ class GameTest : public test_support::EngineTest {
   static bool Shows(std::string_view text);
   /// One picture for each of the three screen shapes that the layouts must hold on.
   void SavePictures(const std::string& name);
+
+  /// As the preference store has it, and so as the next start would find it after a crash.
+  int64_t Stored(std::string_view key) const;
 
   static battle::ActorController& Side(int id) { return *battle::SessionController::GetActorById(id); }
 

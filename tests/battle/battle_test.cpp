@@ -38,13 +38,6 @@ void RecordingShell::BeginTransition(Action onCovered) { tween::Delay(this, kFad
 
 void RecordingShell::EndTransition(Action onUncovered) { tween::Delay(this, kFadeTime, onUncovered); }
 
-void BattleTest::AddPassiveOpponents(const content::UnplayedSide& side) {
-  if (side.data.id == kPlayerId) return content::AddUsualPlayer(side);
-  SceneObject& hand = side.object.AddChild("Hand");
-  hand.Add<UnitCollectController>(content::BuildHand(hand, side.handPlaces));
-  side.object.Add<ActorController>(side.fields);
-}
-
 BattleTest::BattleTest() {
   const auto buildScene = [this] {
     foundation::PlayerStats::Initialize(game_data::PlayerData::Stats());

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/passive_opponents.h"
 #include "battle/session/session_controller.h"
 #include "battle/shell_services.h"
 #include "battle/sides/actor_controller.h"
@@ -52,9 +53,6 @@ class BattleTest : public test_support::EngineTest {
     "sides": [{"id": 0, "king": "You", "color": "Blue", "position": [0, -16]},
               {"id": 1, "king": "Bjorn", "color": "Red", "position": [0, 16]},
               {"id": 2, "king": "Ankhu", "color": "Yellow", "position": [32, -16]}]})";
-
-  /// Opponents that do nothing, so that the test can place their units.
-  static void AddPassiveOpponents(const content::UnplayedSide& side);
 
   BattleTest();
 

@@ -22,14 +22,16 @@ std::vector<std::string> ReadLevelList() {
 
 const std::vector<std::string>& LevelList() { return Shared<ReadLevelList>(); }
 
+void BuildBattleLevel(SceneObject& level, const LevelData& data, const SideOptions& options) {
+  BuildBattlefield(level, data, options);
+  level.Add<app_shell::DuncrestLevelBehaviour>({.skybox = SkyOf(data.environment)});
+}
+
 void AddLevelTemplates() {
   for (const std::string& name : LevelList()) {
     const std::string path = app_shell::InGameController::LevelPath(name);
     if (Resources::LoadTemplate(path)) continue;  // A level may be listed twice.
-    Resources::AddTemplate(path, [data = LoadLevel(name)](SceneObject& level) {
-      BuildBattlefield(level, data);
-      level.Add<app_shell::DuncrestLevelBehaviour>({.skybox = SkyOf(data.environment)});
-    });
+    Resources::AddTemplate(path, [data = LoadLevel(name)](SceneObject& level) { BuildBattleLevel(level, data); });
   }
 }
 

@@ -21,6 +21,8 @@ using app_shell::GameOverPanel;
 using game_data::CurrencyType;
 using game_data::KingsClothing;
 
+/// Bluer and denser than a popup's dim, which turns muddy over a field of grass.
+constexpr Color kBackdrop = Color::Hex(0x32257F, 0.86f);
 constexpr const char* kEnemyFramePath = "Screens/EnemyFrame";
 
 constexpr std::array<std::pair<KingsClothing, std::string_view>, 7> kPortraits{{
@@ -126,7 +128,7 @@ app_shell::MovingCoinAnimator& AddFlyingDiamonds(SceneObject& root, SceneObject&
 
 GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root) {
   GameOverPanel::Fields fields{.isLeaderboardActive = true};
-  AddBackdrop(root);
+  AddBackdrop(root, kBackdrop);
   fields.uiGroupWithNoAd = AddRewardGroup(root, "Plain", -460, 180);
   const ButtonParts claim =
       AddButton(*fields.uiGroupWithNoAd.groupMainObject, "Claim", At({0, -720}, {620, 210}), Tone::Green, {}, 80);

@@ -30,7 +30,7 @@ app_shell::ScoreElement& AddScoreRow(SceneObject& board) {
 }
 
 app_shell::ScoreboardElement& AddScoreboard(SceneObject& root) {
-  SceneObject& board = AddElement(root, "Scoreboard", At(anchor::kTopLeft, {195, -170}, {kScoreRowSize.x, 0}));
+  SceneObject& board = AddElement(root, "Scoreboard", At(anchor::kTopLeft, {195, -205}, {kScoreRowSize.x, 0}));
   board.Add<LayoutGroup>({.spacing = 8, .alignment = anchor::kTop});
   // No two sides of a level share a colour.
   const size_t mostSides = game_data::DataAssets::NamesAndColors()->GetColors().size();
@@ -41,9 +41,10 @@ app_shell::ScoreboardElement& AddScoreboard(SceneObject& root) {
 
 void AddDefeatTimer(SceneObject& root) {
   SceneObject& timer = AddElement(root, "Defeat Timer", At(anchor::kTop, {0, kTopRow}, {}));
-  SceneObject& content = *AddCounter(timer, At({}, kCounterSize), "icons/clock").pill;
-  content.SetActive(false);
-  timer.Add<app_shell::DefeatTimerElement>({.content = content});
+  const CounterParts counter = AddCounter(timer, At({}, kCounterSize), "icons/clock");
+  counter.amount->SetText({});
+  counter.pill->SetActive(false);
+  timer.Add<app_shell::DefeatTimerElement>({.content = counter.pill});
 }
 
 app_shell::SuccessWordsElement& AddBanner(SceneObject& root) {
@@ -64,7 +65,7 @@ app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
                {app_shell::UpgradeSpawnPopup::kContentType});
   AddDefeatTimer(root);
   return root.Add<app_shell::InGamePanel>({
-      .levelText = AddLabel(root, At(anchor::kTop, {0, kTopRow - 82}, {320, 60}), {}),
+      .levelText = AddLabel(root, At(anchor::kTopLeft, {200, -170}, {320, 56}), {}, {.size = 38, .align = HorizontalAlign::Left}),
       .scoreboard = AddScoreboard(root),
       .successWords = AddBanner(root),
       .settingsButton = settings.Object(),

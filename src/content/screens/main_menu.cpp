@@ -46,7 +46,7 @@ void AddFootShade(SceneObject& root) {
 void AddBattleButton(SceneObject& bar) {
   const ButtonParts parts = AddBlankButton(bar, "Battle", At({0, 10}, {520, 250}), Tone::Yellow);
   AddIcon(*parts.face, At(anchor::kLeft, {88, 0}, {140, 140}), "icons/swords");
-  AddLabel(*parts.face, Fill({.left = 160, .right = 14}), "BATTLE", {.size = 84});
+  AddLabel(*parts.face, Fill({.left = 156, .right = 24}), "BATTLE", {.size = 78});
   parts.button->Object().Add<Beckon>();
   parts.button->Object().Add<app_shell::BattleButton>({.button = parts.button});
 }
@@ -94,7 +94,7 @@ app_shell::PanelView& BuildMainMenuPanel(SceneObject& root) {
   SceneObject& controls = AddElement(root, "Controls");
   AddFootShade(decor);
   AddTitle(decor, anchor::kTop, {0, -300}, 150);
-  Text& level = AddRibbon(decor, anchor::kBottom, {0, 400}, 500, Tone::Purple, {});
+  Text& level = AddRibbon(decor, anchor::kBottom, {0, 392}, 500, Tone::Purple, {});
 
   AddButtonBar(controls);
   AddLockedButton(controls);

@@ -18,8 +18,8 @@ namespace content {
 namespace {
 
 // About the castle. The camera's round begins to the south-east, and soon passes the gate.
-constexpr Vec3 kFocus{0, 4.5f, 0};
-constexpr Vec3 kCameraStart{11, 19, -27};
+constexpr Vec3 kFocus{0, 2.8f, 0};
+constexpr Vec3 kCameraStart{9, 18, -31};
 
 /// Sits on the scenery.
 class StageHand final : public Component {

@@ -1,27 +1,241 @@
+#include <array>
+
+#include <fmt/format.h>
+
+#include "app_shell/flow/in_game_controller.h"
 #include "app_shell/game_test.h"
+#include "app_shell/navigation/nav.h"
 #include "app_shell/panels/game_content_types.h"
-#include "support/pictures.h"
+#include "app_shell/popups/settings_popup.h"
+#include "battle/sides/unit_spawn_controller.h"
+#include "battle/territory/castle_behaviour.h"
+#include "battle/territory/castle_wall_controller.h"
+#include "battle/territory/city_wall.h"
+#include "battle/units/pusher_behaviour.h"
+#include "engine/render/camera.h"
+#include "engine/scene/resources.h"
+#include "engine/storage/preferences.h"
+#include "game_data/player/player_data.h"
+#include "gm_client/progress/kov_gm_player_progress.h"
 
 namespace app_shell {
 namespace {
 
-using GameFlow = GameTest;
+using battle::SessionController;
+using game_data::PlayerData;
+using game_data::StatKeys;
 
-TEST_F(GameFlow, Pictures) {
-  StartGame();
-  SavePictures("loading");
-  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
-  SavePictures("menu");
+class GameFlow : public GameTest {
+ protected:
+  /// Sets giants to push a side's wall.
+  static void SendGiants(int id, battle::CardinalDirection direction) {
+    battle::CityWall& wall = *Side(id).WallController()->GetWallByDirection(direction);
+    for (float along = -6; along <= 6; along += 1.5f) {
+      const Vec3 place = wall.Center() + wall.Object().Right() * along - wall.PushDirection() * 2.0f;
+      const auto giant = Side(id).Castle()->CastleSpawner()->Spawn(game_data::UnitTypes::Giant, place);
+      wall.AddPusher(*giant.As<battle::PusherBehaviour>(), place);
+    }
+  }
+
+  void OpenSettings() {
+    Tap("Settings");
+    ASSERT_TRUE(WaitForPopup(SettingsPopup::kContentType));
+  }
+
+  void StartAgain() {
+    StartGame();
+    ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+  }
+};
+
+TEST_F(GameFlow, AWinPaysItsDiamondsAndLeadsToTheNextLevel) {
+  Preferences::Set(StatKeys::kPlayerOutOfGameUpgradeLevel, 7);
+  StartAtMenu(3);
+  EXPECT_TRUE(Shows("Lvl. 3"));
   StartBattle();
-  RunSeconds(3);
-  SavePictures("hud");
+  EXPECT_TRUE(Shows("LEVEL 3"));
+  PlayerData::SetCurrencyAmount(40);
+  const Ref<LevelBehaviour> played = InGameController::Instance()->CurrentLevel();
+
   EndBattle(true);
-  SavePictures("won");
-  Claim();
+  EXPECT_TRUE(Shows("Next Level") && Shows("Lvl. 3") && Shows("25") && Shows(Side(1).Name()));
+  EXPECT_EQ(PlayerData::CurrencyAmount(), 0);
+  Tap("Claim");
+  RunSeconds(1);
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 0) << "paid before the first diamond has landed";
+
+  ASSERT_TRUE(RunUntil([] { return PlayerData::FixedPlayerLevel() == 4; }));
+  EXPECT_EQ(Stored(StatKeys::kPlayerLevel), 5);
+  EXPECT_EQ(Stored(StatKeys::kPlayerOutOfGameCurrency), 25);
+  EXPECT_EQ(gm_client::KovGmPlayerProgress::ProgressLevel(), 2);
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+  EXPECT_TRUE(Shows("Lvl. 4") && Shows("25"));
+  EXPECT_FALSE(played);
+}
+
+TEST_F(GameFlow, AnOverrunCastleLosesTheLevelAndAQuickLossPaysNothing) {
+  UsePassiveOpponents();
+  StartAtMenu();
   StartBattle();
-  EndBattle(false);
-  SavePictures("lost");
+  SendGiants(1, battle::CardinalDirection::South);
+
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kGameOverPanel, 50));
+  RunSeconds(0.3);
+  EXPECT_TRUE(Shows("Play Again"));
   Claim();
+  EXPECT_TRUE(Shows("Lvl. 1"));
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 0);
+  EXPECT_EQ(Stored(StatKeys::kFirstLevelCompleted), 1);
+  EXPECT_EQ(gm_client::KovGmPlayerProgress::ProgressLevel(), 1);
+}
+
+TEST_F(GameFlow, ALossPaysOnceAMinuteHasPassedByTheTimeOfThePanel) {
+  UsePassiveOpponents();
+  StartAtMenu();
+  StartBattle();
+  Side(0).Castle()->CastleSpawner()->ToggleAutoSpawnRoutines(false);
+  Side(1).Castle()->CastleSpawner()->ToggleAutoSpawnRoutines(false);
+  RunSeconds(56.5);
+  EndBattle(false);
+  Claim();
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 10);
+  EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1);
+}
+
+TEST_F(GameFlow, ABrokenRewardFormulaStillPaysTheBase) {
+  Preferences::Set("settings", R"({"GameOverRewardBase": 17, "GameOverRewardFormula": "*)oops"})");
+  Preferences::Set(StatKeys::kPlayerOutOfGameUpgradeLevel, 3);
+  StartAtMenu();
+  StartBattle();
+  EndBattle(true);
+  Claim();
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 17);
+}
+
+TEST_F(GameFlow, LevelDiamondsAndSettingsOutlastTheProgram) {
+  StartAtMenu();
+  StartBattle();
+  EndBattle(true);
+  Claim();
+  PlayerData::SetSoundEnabled(false);
+
+  Restart();
+  StartAgain();
+  EXPECT_TRUE(Shows("Lvl. 2") && Shows("10"));
+  EXPECT_FALSE(PlayerData::SoundEnabled());
+}
+
+TEST_F(GameFlow, LeavingAtTheGameOverPanelKeepsTheWinWithItsDiamondsOnce) {
+  struct Case {
+    const char* name;
+    /// Since the claim; negative for none.
+    float seconds;
+    bool isKilledWhilePaused;
+  };
+  StartAtMenu();
+  int wins = 0;
+  for (const Case& leaving : {Case{"quit unclaimed", -1, false}, Case{"quit in flight", 0.5f, false},
+                              Case{"killed after the payment", 2, true}}) {
+    SCOPED_TRACE(leaving.name);
+    StartBattle();
+    EndBattle(true);
+    if (leaving.seconds >= 0) {
+      Tap("Claim");
+      RunSeconds(leaving.seconds);
+    }
+    if (leaving.isKilledWhilePaused) {
+      TheEngine().SetPaused(true);
+      KillAndRestart();
+    } else {
+      Restart();
+    }
+    StartAgain();
+    ++wins;
+    EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1 + wins);
+    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 10 * wins);
+  }
+}
+
+TEST_F(GameFlow, RestartsInTheThickOfABattleLeaveNothingBehind) {
+  UsePassiveOpponents(2);
+  StartAtMenu();
+  const auto pushNorth = [this](double seconds) {
+    SendGiants(0, battle::CardinalDirection::North);
+    RunSeconds(seconds);
+  };
+  const std::array<std::pair<const char*, std::function<void()>>, 5> moments{{
+      {"at once", [] {}},
+      {"while a wall moves", [&] { pushNorth(0.5); }},
+      {"in a fight", [&] { SendGiants(1, battle::CardinalDirection::South); pushNorth(3); }},
+      {"while a castle falls", [] { Side(2).Defeat(); }},
+      {"while units are dropped",
+       [this] {
+         RunSeconds(1);
+         const Vec2 unit = Camera::Main()->WorldToScreenPoint(Side(0).OwnedUnits().front()->Position());
+         _finger.Drag(unit, unit + Vec2(200, 0));
+       }},
+  }};
+  std::optional<size_t> subscriptions;
+  for (const auto& [name, reach] : moments) {
+    SCOPED_TRACE(name);
+    StartBattle();
+    reach();
+    OpenSettings();
+    Tap("Restart");
+    ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel, 2));
+    EXPECT_TRUE(Shows("Lvl. 1"));
+    EXPECT_FALSE(Nav::Popup()->ActiveView());
+    EXPECT_EQ(TheEngine().TakeCensus().subscriptions, subscriptions.value_or(TheEngine().TakeCensus().subscriptions));
+    subscriptions = TheEngine().TakeCensus().subscriptions;
+  }
+
+  StartBattle();
+  EndBattle(true);
+  Claim();
+  EXPECT_EQ(CountLogged("GameoverPanel"), 1);
+  EXPECT_TRUE(Shows("Lvl. 2") && Shows("10"));
+}
+
+TEST_F(GameFlow, ARestartDuringTheIntroductionLeavesAWorkingMenu) {
+  StartAtMenu();
+  for (const double seconds : {0.1, 0.6, 2.0}) {
+    SCOPED_TRACE(seconds);
+    Tap("Battle");
+    RunSeconds(seconds);
+    InGameController::Instance()->CurrentLevel()->Complete(false, true, 0);
+    RunSeconds(0.6);
+    ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel, 2));
+    EXPECT_FALSE(SessionController::IsRunning());
+    EXPECT_TRUE(Nav::Popup()->ShouldOpenPopup());
+  }
+  StartBattle();
+}
+
+TEST_F(GameFlow, ASavedLevelBelowTheFirstLoadsTheFirst) {
+  StartAtMenu(0);
+  EXPECT_EQ(CountLogged("There is no level 0"), 1);
+  EXPECT_FALSE(Element("Map")->Get<Button>()->IsInteractable());
+  StartBattle();
+}
+
+TEST_F(GameFlow, TheLevelListRepeatsAndAMissingLevelGivesWayToTheFirstThatLoads) {
+  for (const char* name : {"B", "C"}) Resources::AddTemplate(InGameController::LevelPath(name), [](SceneObject&) {});
+  const auto& host = Scene::Create("Host").Add<InGameController>({.levelList = {"A", "B", "C"}});
+  for (const auto& [level, name] : {std::pair{2, "B"}, {3, "C"}, {6, "C"}, {4, "B"}, {-2, "B"}}) {
+    EXPECT_EQ(host.GetLevelToLoad(level)->Name(), fmt::format("Level_{}", name)) << level;
+  }
+  EXPECT_EQ(CountLogged("Levels/Level_A is missing"), 1);
+  EXPECT_EQ(host.GetTutorialLevelToLoad()->Name(), "Level_B");
+}
+
+TEST_F(GameFlow, TheLoadingPanelStaysUntilTheServiceHasAnswered) {
+  _host.http.Answer("", {.text = R"({"ServerReturnCode":0,"playerId":7})", .delay = std::chrono::seconds(2)});
+  StartGame({.serviceHost = "localhost", .gameId = 1, .secretKey = "key"});
+  RunSeconds(1.5);
+  EXPECT_TRUE(Nav::Panel()->CompareActiveContentType(GameContentTypes::kLoadingPanel));
+  EXPECT_FALSE(InGameController::Instance()->CurrentLevel());
+  SavePictures("loading");
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(InGameController::Instance()->CurrentLevel()); }, 2));
 }
 
 }  // namespace
