@@ -59,7 +59,8 @@ class UnitBehaviour : public foundation::BaseGameBehaviour, public IDamagable, p
 
   Vec3 Position() const final;
   float CurrentHealth() const final { return _health; }
-  bool CanTakeDamage() const final { return _isInitialized && !_hasDied && !_collected; }
+  /// Not once it has left the field with its defeated side.
+  bool CanTakeDamage() const final { return _isInitialized && !_hasDied && !_collected && IsActiveAndEnabled(); }
   void TakeDamage(float damage) final;
   /// The body lies there for a while and turns grey, unless `instant`. Does nothing the second time.
   virtual void HandleDeath(bool instant);

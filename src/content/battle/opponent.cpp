@@ -14,13 +14,16 @@ namespace {
 
 constexpr const char* kPoliciesPath = "AiPolicies/Battle";
 
-/// Beside the castle, where the glove waits for the battle without hiding the king or the door.
-constexpr Vec3 kRestingPlace{6, 0, -2};
+/// Beside the castle, where the glove waits for the battle without hiding the king or the door. It is raised above
+/// the usual height of a hand, to clear the keep.
+constexpr Vec3 kRestingPlace{5, 1.5f, -4};
 
 void BuildGlovedHand(const UnplayedSide& side) {
   SceneObject& hand = side.object.AddChild("Hand", kRestingPlace);
   const battle::UnitCollectController::Fields fields = BuildHand(hand, side.handPlaces);
   const GloveModel glove = DressGlove(*fields.collectorsHolder);
+  // Fingers toward the viewer, or the cuff would hide its grip.
+  glove.model->SetLocalRotation(AngleAxis(200, kUp));
   glove.renderer->SetColorOverride(kSideSlot, side.data.color.color);
   hand.Add<battle::AiCollectController>({.hand = fields, .glove = glove.animator});
 }

@@ -25,10 +25,17 @@ TEST_F(LevelDataTest, AMistakeIsRefusedWithTheFileAndTheField) {
     std::string_view bad;
     const char* field;
   } mistakes[] = {
-      {"[0, 18]", "[20, 5]", "sides[1].position"}, {"[0, 18]", "[30, 18]", "sides[1].position"},
-      {R"("id": 1)", R"("id": 0)", "sides[1].id"}, {"Bjorn", "Nobody", "sides[1].king"},
-      {"Red", "Blue", "sides[1].color"},           {"Snow", "Lava", "environment"},
-      {R"("width": 80,)", "", "map.width"},        {R"("id": 1)", R"("id": 1, "postion": 2)", "postion"},
+      {"[0, 18]", "[20, 5]", "sides[1].position"},
+      {"[0, 18]", "[30, 18]", "sides[1].position"},
+      {R"("id": 1)", R"("id": 0)", "sides[1].id"},
+      {"Bjorn", "Nobody", "sides[1].king"},
+      {"Red", "Blue", "sides[1].color"},
+      {"Snow", "Lava", "environment"},
+      {R"("width": 80,)", "", "map.width"},
+      {R"("id": 1)", R"("id": 1, "postion": 2)", "postion"},
+      {R"("id": 1)", R"("id": 1, "policy": "Sulk")", "sides[1].policy"},
+      {R"("id": 1)", R"("id": 1, "handSpeed": 0)", "sides[1].handSpeed"},
+      {R"("id": 0)", R"("id": 0, "policy": "Farm")", "sides[0].policy"},
   };
   for (const auto& [good, bad, field] : mistakes) {
     std::string text(kGood);
