@@ -87,7 +87,7 @@ void AddGauge(GameOverPanel::Fields& fields) {
   constexpr Vec2 kStart{-kWidth / 2, -62};
 
   GameOverPanel::AdGroup& group = fields.uiGroupWithAd;
-  SceneObject& area = AddElement(*group.groupMainObject, "Multipliers", At({0, -450}, {kWidth, kZoneSize.y}));
+  SceneObject& area = AddElement(*group.groupMainObject, "Multipliers", At({0, -530}, {kWidth, kZoneSize.y}));
   float x = (kZoneSize.x - kWidth) / 2;
   for (const auto& [multiplier, color] : kZones) {
     SceneObject& zone = AddPanel(area, At({x, 0}, kZoneSize - 6.0f), "frames/rounded", color).Object();
@@ -104,14 +104,14 @@ void AddGauge(GameOverPanel::Fields& fields) {
 }
 
 void AddAdvertisingLayout(SceneObject& root, GameOverPanel::Fields& fields) {
-  fields.uiGroupWithAd = {AddRewardGroup(root, "With Advertising", -305, 130)};
+  fields.uiGroupWithAd = {AddRewardGroup(root, "With Advertising", -405, 120)};
   SceneObject& group = *fields.uiGroupWithAd.groupMainObject;
   AddGauge(fields);
   const ButtonParts watch =
-      AddPriceButton(group, "Watch", At({0, -660}, {520, 190}), Tone::Green, "icons/diamond", "Watch a video");
+      AddPriceButton(group, "Watch", At({0, -720}, {520, 170}), Tone::Green, "icons/diamond", "Watch a video");
   fields.uiGroupWithAd.claimButton = watch.button;
   fields.multipliedAmountText = watch.price;
-  fields.rejectButton = AddButton(group, "Reject", At({0, -840}, {380, 120}), Tone::Grey, "No, thanks", 44).button;
+  fields.rejectButton = AddButton(group, "Reject", At({0, -875}, {380, 110}), Tone::Grey, "No, thanks", 44).button;
 }
 
 app_shell::MovingCoinAnimator& AddFlyingDiamonds(SceneObject& root, SceneObject& counter) {
@@ -126,8 +126,8 @@ app_shell::MovingCoinAnimator& AddFlyingDiamonds(SceneObject& root, SceneObject&
 
 }  // namespace
 
-GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root) {
-  GameOverPanel::Fields fields{.isLeaderboardActive = true};
+GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root, bool adsAvailable) {
+  GameOverPanel::Fields fields{.adsAvailable = adsAvailable, .isLeaderboardActive = true};
   AddBackdrop(root, kBackdrop);
   fields.uiGroupWithNoAd = AddRewardGroup(root, "Plain", -460, 180);
   const ButtonParts claim =
@@ -136,7 +136,8 @@ GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root) {
   AddAdvertisingLayout(root, fields);
 
   fields.results = AddResults(root, claim.caption);
-  fields.leaderboardTableElement = BuildLeaderboard(root);
+  // With advertising the panel raises the table, which would then cover the opponents.
+  fields.leaderboardTableElement = BuildLeaderboard(AddElement(root, "League", At({0, adsAvailable ? -115 : 0}, {})));
   fields.leaderboardTableElement->Object().SetActive(false);
   fields.levelText = AddLabel(root, At(anchor::kTop, {0, -82}, {340, 80}), {}, {.size = kButtonSize});
   fields.currencyElement = AddCurrencyCounter(root, CurrencyType::Gold, anchor::kTopLeft, {185, -82});
@@ -146,7 +147,7 @@ GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root) {
 }
 
 app_shell::PanelView& BuildGameOverPanel(SceneObject& root) {
-  return root.Add<GameOverPanel>(LayOutGameOverPanel(root));
+  return root.Add<GameOverPanel>(LayOutGameOverPanel(root, false));
 }
 
 }  // namespace content

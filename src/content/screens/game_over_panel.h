@@ -5,10 +5,10 @@
 
 namespace content {
 
-/// Lays out both of the panel's layouts and the league table, and gives its fields as the game has them: the plain
-/// layout, with the table.
-app_shell::GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root);
+/// Lays out both of the panel's layouts and the league table, and gives the panel's fields.
+app_shell::GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root, bool adsAvailable);
 
+/// In the plain layout.
 app_shell::PanelView& BuildGameOverPanel(SceneObject& root);
 
 }  // namespace content

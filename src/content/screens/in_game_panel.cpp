@@ -20,7 +20,7 @@ constexpr float kTopRow = -82;
 constexpr Vec2 kScoreRowSize{330, 60};
 
 app_shell::ScoreElement& AddScoreRow(SceneObject& board) {
-  SceneObject& row = AddPanel(board, At({}, kScoreRowSize), "frames/rounded", palette::kInk.WithAlpha(0.5f)).Object();
+  SceneObject& row = AddPanel(board, At({}, kScoreRowSize), "frames/rounded", palette::kInk.WithAlpha(0.7f)).Object();
   return row.Add<app_shell::ScoreElement>({
       .name = AddLabel(row, Fill({.left = 72, .right = 112}), {}, {.size = 34, .align = HorizontalAlign::Left}),
       .point = AddLabel(row, Fill({.left = 220, .right = 18}), {},
@@ -42,6 +42,7 @@ app_shell::ScoreboardElement& AddScoreboard(SceneObject& root) {
 void AddDefeatTimer(SceneObject& root) {
   SceneObject& timer = AddElement(root, "Defeat Timer", At(anchor::kTop, {0, kTopRow}, {}));
   const CounterParts counter = AddCounter(timer, At({}, kCounterSize), "icons/clock");
+  counter.pill->Get<Image>()->SetColor(Color::Hex(0x505060));  // Dark enough for the red of the last seconds.
   counter.amount->SetText({});
   counter.pill->SetActive(false);
   timer.Add<app_shell::DefeatTimerElement>({.content = counter.pill});
@@ -65,7 +66,8 @@ app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
                {app_shell::UpgradeSpawnPopup::kContentType});
   AddDefeatTimer(root);
   return root.Add<app_shell::InGamePanel>({
-      .levelText = AddLabel(root, At(anchor::kTopLeft, {200, -170}, {320, 56}), {}, {.size = 38, .align = HorizontalAlign::Left}),
+      .levelText = AddLabel(root, At(anchor::kTopLeft, {200, -170}, {320, 56}), {},
+                            {.size = 38, .align = HorizontalAlign::Left}),
       .scoreboard = AddScoreboard(root),
       .successWords = AddBanner(root),
       .settingsButton = settings.Object(),

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app_shell/popups/coming_soon_popup.h"
-#include "app_shell/popups/map_popup.h"
-#include "app_shell/popups/out_of_game_upgrades_popup.h"
 #include "app_shell/panels/loading_panel.h"
 #include "app_shell/panels/main_menu_panel.h"
 #include "app_shell/panels/menu_buttons.h"
+#include "app_shell/popups/coming_soon_popup.h"
+#include "app_shell/popups/map_popup.h"
+#include "app_shell/popups/out_of_game_upgrades_popup.h"
 #include "content/screens/currency_counter.h"
 #include "content/screens/menu_stage.h"
 #include "content/screens/screens.h"
@@ -55,15 +55,14 @@ void AddButtonBar(SceneObject& root) {
   constexpr Vec2 kSideSize{230, 220};
   constexpr Vec2 kSide{395, -5};
   SceneObject& bar = AddElement(root, "Buttons", At(anchor::kBottom, {0, 170}, {1040, 270}));
+  AddBattleButton(bar);
   Button& upgrades =
       *AddIconButton(bar, "Upgrades", At({-kSide.x, kSide.y}, kSideSize), Tone::Green, "icons/upgrade", "Upgrades")
            .button;
   upgrades.Object().Add<app_shell::UpgradeButton>({.button = upgrades, .exclamationMark = AddBadge(upgrades.Object())});
-  AddBattleButton(bar);
   Button& map = *AddIconButton(bar, "Map", At(kSide, kSideSize), Tone::Blue, "icons/map", "Map").button;
   map.Object().Add<app_shell::MapButton>({.button = map});
-  LiftAboveDim(bar, {OutOfGameUpgradesPopup::kContentType, MapPopup::kContentType,
-                     ComingSoonPopup::kContentType});
+  LiftAboveDim(bar, {OutOfGameUpgradesPopup::kContentType, MapPopup::kContentType, ComingSoonPopup::kContentType});
 }
 
 void AddLockedButton(SceneObject& root) {

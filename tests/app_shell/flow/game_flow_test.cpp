@@ -166,7 +166,11 @@ TEST_F(GameFlow, RestartsInTheThickOfABattleLeaveNothingBehind) {
   const std::array<std::pair<const char*, std::function<void()>>, 5> moments{{
       {"at once", [] {}},
       {"while a wall moves", [&] { pushNorth(0.5); }},
-      {"in a fight", [&] { SendGiants(1, battle::CardinalDirection::South); pushNorth(3); }},
+      {"in a fight",
+       [&] {
+         SendGiants(1, battle::CardinalDirection::South);
+         pushNorth(3);
+       }},
       {"while a castle falls", [] { Side(2).Defeat(); }},
       {"while units are dropped",
        [this] {

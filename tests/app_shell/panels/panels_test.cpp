@@ -168,13 +168,14 @@ TEST_F(Hud, ABannerReplacesTheOneBeforeItWhichNeverCompletes) {
 class GameOver : public GameTest {
  protected:
   /// Opens a panel of another set-up than the game's.
-  GameOverPanel& OpenPanel(int diamonds, const std::function<void(GameOverPanel::Fields&)>& setUp) {
+  GameOverPanel& OpenPanel(int diamonds, bool adsAvailable,
+                           const std::function<void(GameOverPanel::Fields&)>& alter = {}) {
     StartAtMenu();
     Nav::Panel()->Close();
     SceneObject& root = AddElement(Nav::Panel()->Object(), "Panel");
     root.SetActive(false);
-    GameOverPanel::Fields fields = content::LayOutGameOverPanel(root);
-    setUp(fields);
+    GameOverPanel::Fields fields = content::LayOutGameOverPanel(root, adsAvailable);
+    if (alter) alter(fields);
     auto& panel = root.Add<GameOverPanel>(fields);
     panel.OpenPanel(std::make_shared<GameOverPanelParams>(false, diamonds, Action(panel, [this] { ++_completed; })));
     RunSeconds(0.3);
@@ -185,7 +186,7 @@ class GameOver : public GameTest {
 };
 
 TEST_F(GameOver, TheAdvertisingLayoutCanAlwaysBeRejectedAndPaysThePlainAmount) {
-  const GameOverPanel& panel = OpenPanel(12, [](GameOverPanel::Fields& fields) { fields.adsAvailable = true; });
+  const GameOverPanel& panel = OpenPanel(12, true);
   std::set<int> promised;
   for (int frame = 0; frame < 130; ++frame) {
     RunFrames();
@@ -202,7 +203,7 @@ TEST_F(GameOver, TheAdvertisingLayoutCanAlwaysBeRejectedAndPaysThePlainAmount) {
 }
 
 TEST_F(GameOver, WithoutFlyingPiecesThePanelStillPaysAndFinishes) {
-  OpenPanel(12, [](GameOverPanel::Fields& fields) {
+  OpenPanel(12, false, [](GameOverPanel::Fields& fields) {
     fields.movingDiamond->Object().SetActive(false);
     fields.movingDiamond = Scene::Create("Nothing").Add<MovingCoinAnimator>({.targetPosition = fields.currencyElement});
   });
@@ -215,7 +216,7 @@ TEST_F(GameOver, WithoutFlyingPiecesThePanelStillPaysAndFinishes) {
 
 TEST_F(GameOver, NoRewardFinishesAtTheClaim) {
   Preferences::Set(StatKeys::kPlayerOutOfGameCurrency, 5);
-  OpenPanel(GameOverPanelParams::kNoReward, [](GameOverPanel::Fields& /*fields*/) {});
+  OpenPanel(GameOverPanelParams::kNoReward, false);
   EXPECT_FALSE(Shows("-1"));
   Tap("Claim");
   EXPECT_EQ(_completed, 1);
