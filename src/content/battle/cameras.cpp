@@ -10,6 +10,10 @@
 #include "battle/camera/in_game_camera.h"
 #include "content/battle/confetti.h"
 #include "engine/scene/scene.h"
+#include "game_data/facade/stat_helper.h"
+#include "game_data/game_config.h"
+#include "game_data/upgrades/in_game_upgrade_manager.h"
+#include "game_data/upgrades/upgrade_tables.h"
 
 namespace content {
 namespace {
@@ -25,9 +29,9 @@ struct Framing {
   Vec3 offset;
 };
 
-/// The ring lies a little low on the screen, where the thumb is, and leaves the top to the land ahead.
-constexpr Framing kCastleFraming{.pitch = 55, .distance = 45, .offset = {0, 0, 3.5f}};
-constexpr Framing kCombatFraming{.pitch = 55, .distance = 36};
+/// The ring lies low on the screen, where the thumb is, and leaves the land ahead clear of the HUD.
+constexpr Framing kCastleFraming{.pitch = 50, .distance = 44, .offset = {0, 0, 8.5f}};
+constexpr Framing kCombatFraming{.pitch = 52, .distance = 36};
 constexpr Framing kDestroyFraming{.pitch = 42, .distance = 32};
 
 /// Takes in the whole map on the narrowest screen, clear of the HUD at its top and bottom.
@@ -42,6 +46,25 @@ Framing TopFraming(Vec3 mapSize) {
   // Those are depths of the near edge, which looks largest.
   const float edgeToMiddle = half.z * std::cos(glm::radians(kPitch));
   return {.pitch = kPitch, .distance = std::max(depthForWidth, depthForLength) + edgeToMiddle};
+}
+
+/// The lens through which the castle view has the near corners of a ring of that half extent on the narrowest screen.
+float LensForRing(float halfExtent) {
+  constexpr Vec2 kTower{1.4f, 3};
+  const float pitch = glm::radians(kCastleFraming.pitch);
+  const float depth =
+      kCastleFraming.distance - (halfExtent + kCastleFraming.offset.z) * std::cos(pitch) - kTower.y * std::sin(pitch);
+  const float spread = (halfExtent + kTower.x) / (depth * Camera::kNarrowestAspect);
+  return std::max(kBattleFieldOfView, 2 * glm::degrees(std::atan(spread)));
+}
+
+/// A ring's size is settled only when the battle starts: the menu may still sell a larger one.
+void FitLensToRing(VirtualCamera& view) {
+  game_data::InGameUpgradeManager::InitializationComplete().Add(view, [&view] {
+    const float halfExtent =
+        game_data::StatHelper::GetStat(game_data::kPlayerId, game_data::UpgradeKeys::kCastleExpand)->Value();
+    view.SetFieldOfView(LensForRing(std::min(halfExtent, game_data::GameConfig::kMaxCastleSize.x)));
+  });
 }
 
 VirtualCamera& AddView(SceneObject& parent, std::string name, Vec3 subject, const Framing& framing, int priority = 10) {
@@ -71,6 +94,8 @@ void BuildBattleCameras(SceneObject& level, Vec3 mapSize, Vec3 playerPosition) {
   VirtualCamera& inGame = AddView(views, "InGameCamera", playerPosition, kCastleFraming);
   VirtualCamera& combat = AddView(views, "CombatCamera", playerPosition, kCombatFraming);
   VirtualCamera& destroy = AddView(views, "DestroyCamera", playerPosition, kDestroyFraming);
+  // All alike, so that the in-game view can take over from any of the others unseen.
+  for (VirtualCamera* view : {&castle, &inGame, &combat, &destroy}) FitLensToRing(*view);
   castle.Object().Add<battle::CastleCamera>();
   inGame.Object().Add<battle::InGameCamera>();
   // Last, so that the views have woken before a waiting switch deactivates them.

@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The lens of every battle view, so that one can take over from another unseen. In degrees from bottom to top.
+/// The lens of the battle's views, in degrees from bottom to top. An enlarged ring gets a wider one.
 inline constexpr float kBattleFieldOfView = 66;
 
 /// The scene's one real camera, with the confetti that hangs in front of it.

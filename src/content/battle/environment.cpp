@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/territory/environment_controller.h"
+#include "content/battle/ground_cover.h"
 #include "content/battle/layers.h"
 #include "content/models/ground.h"
 #include "content/models/scenery.h"
@@ -90,9 +91,11 @@ class Landscaper {
 
   void AddGroundCover(SceneObject& parent) {
     constexpr float kSpacing = 7;
+    auto& cover = parent.Add<GroundCover>();
     Scatter(kSpacing, 0, [&](Vec3 position, float beyondEdge) {
-      if (beyondEdge < -3)
-        Plant(parent, Pick(_theme.scenery.groundCover), position, _random.Range(0.8f, 1.2f), Shadow::None);
+      if (beyondEdge >= -3) return;
+      const Asset<Mesh>& mesh = Pick(_theme.scenery.groundCover);
+      cover.Plant(mesh, TurnedAnyWay(position, _random.Range(0.8f, 1.2f)));
     });
   }
 
@@ -130,9 +133,13 @@ class Landscaper {
     }
   }
 
+  Transform TurnedAnyWay(Vec3 position, float scale) {
+    return Placed(position, kUp * _random.Range(0.0f, 360.0f), scale);
+  }
+
   MeshRenderer& Plant(SceneObject& parent, const Asset<Mesh>& mesh, Vec3 position, float scale, Shadow shadow) {
     MeshRenderer& renderer = AddPart(parent, "Scenery", mesh, {}, shadow);
-    renderer.Object().SetLocal(Placed(position, kUp * _random.Range(0.0f, 360.0f), scale));
+    renderer.Object().SetLocal(TurnedAnyWay(position, scale));
     return renderer;
   }
 

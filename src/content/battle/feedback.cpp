@@ -3,6 +3,7 @@
 #include "battle/feedback/floating_text_behaviour.h"
 #include "battle/feedback/floating_text_controller.h"
 #include "battle/feedback/haptic_controller.h"
+#include "content/battle/screen_sized.h"
 #include "content/ui/kit.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
@@ -19,25 +20,24 @@ constexpr auto kScreenTextPath = "FloatingTexts/ScreenText";
 
 /// An icon and a text side by side, centred on the root.
 void AddFloatingRow(SceneObject& root, SceneObject& canvas) {
-  constexpr float kHeight = 64;
+  constexpr float kHeight = 48;
   SceneObject& row = AddElement(canvas, "Row", kit::At({}, Vec2(kHeight)));
   row.Add<LayoutGroup>({.orientation = Orientation::Horizontal, .spacing = 6, .fitsWidth = true});
   Image& icon = kit::AddIcon(row, kit::At({}, Vec2(kHeight)), "icons/gold");
   Text& text = AddElement(row, "Text", kit::At({}, Vec2(kHeight)))
-                   .Add<Text>({.format = {.size = 56}, .paint = kit::LabelPaint(kWhite), .fitsWidth = true});
+                   .Add<Text>({.format = {.size = 44}, .paint = kit::LabelPaint(kWhite), .fitsWidth = true});
   root.Add<battle::FloatingTextBehaviour>({.text = text, .image = icon});
 }
 
 void BuildWorldText(SceneObject& root) {
-  constexpr float kCanvasUnit = 0.023f;
-  constexpr float kLift = 2.4f;  // Up the screen, clear of whoever made the gain: the income would hide the king.
+  constexpr float kLift = 84;  // Up the screen, clear of whoever made the gain: the income would hide the king.
   root.Add<foundation::Billboard>();
+  root.Add<ScreenSized>();
   SceneObject& canvas = AddElement(root, "Canvas", kit::At({0, kLift}, {}));
-  canvas.SetLocalScale(Vec3(kCanvasUnit));
   canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 10, .isDepthTested = false});
   AddFloatingRow(root, canvas);
   // From above, a rise in the world hardly shows. This makes room for the text that follows a second later.
-  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * 1.9f, Ease::OutQuad}}};
+  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * 56.0f, Ease::OutQuad}}};
   root.Add<Animator>({.states = {{.name = "Drift", .length = 2, .tracks = {drift}}}});
 }
 

@@ -21,7 +21,7 @@ constexpr float kHandHeight = 7;
 /// A lifted unit's feet end up about where a dummy's are.
 constexpr float kCarryDepth = 2;
 /// They are nearer to the camera than the units on the ground, and would look larger.
-constexpr float kDummyScale = 0.75f;
+constexpr float kDummyScale = 0.9f;
 constexpr float kFingerReach = 0.7f;
 
 SceneObject& AddDummies(SceneObject& bundle, std::string name, Figure figure, float spread) {

@@ -5,6 +5,7 @@
 
 #include "battle/session/resources_controller.h"
 #include "battle/territory/castle_wall_controller.h"
+#include "content/battle/courtyard.h"
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/models/fortifications.h"
@@ -23,11 +24,14 @@ constexpr const char* kCornerPath = "Walls/Corner";
 constexpr const char* kHitPath = "Walls/Hit";
 constexpr const char* kCrumblePath = "Walls/Crumble";
 
+/// Well above the stonework, so that no crowd climbs over it.
+constexpr float kColliderHeight = 3;
+
 /// Stone and trim, until a section takes copies or those of its wall.
 MaterialSet PlainMaterials() { return {MakeMaterial(), MakeMaterial()}; }
 
 SceneObject& AddDust(SceneObject& section) {
-  ParticleEffect dust = DustPuffs(1.25f);
+  ParticleEffect dust = DustPuffs(1);
   dust.loops = true;
   dust.perSecond = 1.6f;
   dust.extent = {0.5f, 0.1f, 1.2f};
@@ -41,12 +45,13 @@ SceneObject& AddDust(SceneObject& section) {
 
 /// The first section of a wall has the materials that all others will share.
 void BuildSection(SceneObject& section, bool isFirst) {
+  constexpr float kMarkerHeight = 3.2f;  // Over the pushers' heads.
   section.Add<MeshRenderer>({Shared<WallSectionMesh>(), Shared<PlainMaterials>(), Shadow::Outline});
-  AddDropMarker(section, {0, kWallHeight + 0.4f, 1.5f}, -kForward);
+  AddDropMarker(section, {0, kMarkerHeight, 1.5f}, -kForward);
   section.Add<WallSection>({
       .cloneMaterial = isFirst,
       .dustParticle = AddDust(section),
-      .hitParticlePoint = section.AddChild("HitPoint", {0, kWallHeight - 0.5f, -kWallThickness / 2}),
+      .hitParticlePoint = section.AddChild("HitPoint", {0, kWallHeight, -kWallThickness / 2}),
   });
 }
 
@@ -56,7 +61,7 @@ void BuildCorner(SceneObject& corner) {
 }
 
 void BuildHit(SceneObject& effect) {
-  ParticleEffect puffs = DustPuffs(1.5f);
+  ParticleEffect puffs = DustPuffs(1.1f);
   puffs.bursts = {{0, 1}};
   puffs.spread = 70;
   puffs.speed = {3, 6};
@@ -71,7 +76,7 @@ void BuildCrumble(SceneObject& effect) {
   puffs.spread = 70;
   puffs.speed = {3, 7};
   effect.Add<ParticleSystem>(puffs);
-  effect.AddChild("Rubble", kUp * 2.0f).Add<ParticleSystem>(Rubble(3, 0.75f, 10));
+  effect.AddChild("Rubble", kUp * kWallHeight).Add<ParticleSystem>(Rubble(3, 0.75f, 10));
 }
 
 /// A wall's object with its start corner, which the wall before it has as its end.
@@ -99,7 +104,8 @@ void FinishWall(CardinalDirection direction, WallSection& start, WallSection& en
   constexpr float kIntoTowers = 0.7f;
   SceneObject& wall = *start.Object().Parent();
   for (const bool isTrigger : {false, true}) {
-    wall.Add<BoxCollider>({kUp * kWallHeight / 2.0f, {2 * kRingHalfExtent, kWallHeight, kWallThickness}, isTrigger});
+    wall.Add<BoxCollider>(
+        {kUp * kColliderHeight / 2.0f, {2 * kRingHalfExtent, kColliderHeight, kWallThickness}, isTrigger});
   }
   SceneObject& box = wall.AddChild("VisualBox");
   wall.Add<battle::CityWall>({
@@ -131,7 +137,7 @@ void BuildWallResources(SceneObject& parent) {
       });
 }
 
-void BuildRing(SceneObject& side) {
+void BuildRing(SceneObject& side, Color color) {
   // In this order each wall ends where the next starts, and the first starts at the greatest x and z.
   constexpr std::array kDirections = {CardinalDirection::North, CardinalDirection::East, CardinalDirection::South,
                                       CardinalDirection::West};
@@ -141,7 +147,7 @@ void BuildRing(SceneObject& side) {
   for (size_t index = 0; index < corners.size(); ++index) {
     FinishWall(kDirections[index], *corners[index], *corners[(index + 1) % corners.size()]);
   }
-  ring.Add<battle::CastleWallController>({corners});
+  ring.Add<Courtyard>({.ring = ring.Add<battle::CastleWallController>({corners}), .color = color});
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/layer.h"
+#include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
 
 namespace content {
@@ -13,6 +14,6 @@ void AddWallTemplates();
 /// The holder through which walls find those templates.
 void BuildWallResources(SceneObject& parent);
 /// The four walls and their corner towers, around the side's origin.
-void BuildRing(SceneObject& side);
+void BuildRing(SceneObject& side, Color color);
 
 }  // namespace content

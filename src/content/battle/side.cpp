@@ -58,7 +58,7 @@ SceneObject& BuildSide(SceneObject& session, const SideData& data, const SideOpt
   SceneObject& castle = BuildCastle(side, data.id == battle::kPlayerId);
   BuildKing(*castle.FindChild("KingPlace"), data.color.color);
   BuildSpawner(castle, options.noUpgradeMode);
-  BuildRing(side);
+  BuildRing(side, data.color.color);
   side.AddChild("Economy").Add<battle::EconomyController>();
 
   SceneObject& units = side.AddChild("Units");

@@ -35,6 +35,9 @@ constexpr Kind kGrunt{"Grunt", UnitTypes::Pusher};
 constexpr Kind kGiant{"Giant", UnitTypes::Giant, 0.8f, 3.2f, 4};
 constexpr Kind kArcher{"Archer", UnitTypes::Archer};
 
+/// Larger than their capsules, to be told apart from where the battle is watched.
+constexpr float kFigureScale = 1.25f;
+
 std::string ArrowPath(int grade) { return fmt::format("Units/Arrow{}", grade + 1); }
 
 Asset<Mesh> PuffMesh() { return MeshBuilder().Slot(0).Sphere({}, 0.5f, 5).Build(); }
@@ -67,6 +70,7 @@ battle::UnitBehaviour::Fields BuildBody(SceneObject& unit, const Kind& kind, con
   unit.Add<Rigidbody>({.mass = kind.mass, .drag = 5});
 
   SceneObject& model = *figure.model;
+  model.SetLocalScale(Vec3(kFigureScale));
   model.Add<battle::UnitColorChanger>({.renderer = figure.renderer, .bodyMaterialIndex = kSideSlot});
   auto& anims = model.Add<battle::UnitAnimsController>();
   figure.animator->EventReached().Add(&anims, &battle::UnitAnimsController::InvokeAnimationEvent);

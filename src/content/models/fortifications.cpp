@@ -62,9 +62,9 @@ void AddBailey(MeshBuilder& mesh) {
   mesh.Paint(kStone).Box({0, kHeight / 2, 0}, {kWidth, kHeight, kWidth});
   mesh.Paint(kWood).Box({0, kHeight, 0}, {kWidth - 0.5f, 0.1f, kWidth - 0.5f});
   mesh.Around(4, [&](int side) {
-    mesh.Slot(kSideSlot, kShade).Box({0, kHeight, kCastleFace - 0.15f}, {kWidth - 1.6f, 0.4f, 0.55f});
+    mesh.Paint(kBrick).Box({0, kHeight, kCastleFace - 0.15f}, {kWidth - 1.6f, 0.4f, 0.55f});
     for (const float x : {-0.95f, 0.0f, 0.95f}) {
-      AddMerlon(mesh.Slot(kSideSlot), {x, kHeight + 0.2f, kCastleFace - 0.15f}, {0.6f, 0.42f, 0.55f});
+      AddMerlon(mesh.Paint(kStone), {x, kHeight + 0.2f, kCastleFace - 0.15f}, {0.6f, 0.42f, 0.55f});
     }
     mesh.At({.position = {kTurretOffset, 0, kTurretOffset}},
             [&] { AddTower(mesh, 0.72f, 3.55f, [&](Color shade) -> MeshBuilder& { return mesh.Paint(shade); }); });
@@ -82,35 +82,36 @@ void AddBailey(MeshBuilder& mesh) {
 
 void AddKeep(MeshBuilder& mesh) {
   mesh.Paint(kStone).Lathe({}, {{1.55f, 2.5f}, {1.45f, kKeepHeight - 0.7f}, {1.8f, kKeepHeight - 0.35f}});
-  mesh.Slot(kSideSlot, kShade).Lathe({}, {{1.8f, kKeepHeight - 0.35f}, {1.8f, kKeepHeight}, {1.3f, kKeepHeight}});
-  mesh.Paint(kCream).Disc({0, kKeepHeight, 0}, 1.3f, MeshBuilder::kSides);
-  mesh.Around(8, [&] { AddMerlon(mesh.Slot(kSideSlot), {0, kKeepHeight, 1.47f}, {0.7f, 0.4f, 0.4f}); });
+  // Nothing up here wears the side's colour: the king does, and would be lost in it.
+  mesh.Lathe({}, {{1.8f, kKeepHeight - 0.35f}, {1.8f, kKeepHeight}, {1.45f, kKeepHeight}});
+  mesh.Paint(kDarkWood).Disc({0, kKeepHeight, 0}, 1.45f, MeshBuilder::kSides);
+  mesh.Around(8, [&] { AddMerlon(mesh.Paint(kStone), {0, kKeepHeight, 1.47f}, {0.7f, 0.4f, 0.4f}); });
   mesh.Around(4, [&] { AddPatch(mesh.Paint(kSlate), {0, 3.45f, 1.43f}, {0.4f, 0.65f}); });
 }
 
 }  // namespace
 
 Asset<Mesh> WallSectionMesh() {
-  constexpr float kWalk = 2.45f;
+  constexpr float kWalk = 1.25f;
   // Dark, so that the battlements stand out from straight above too.
   constexpr Color kWalkShade = Color::Hex(0x8A8AA6);
   MeshBuilder mesh;
   OnBothFaces(mesh, [&] {
-    AddCourse(mesh.Slot(0, kFooting), {{0.66f, 0}, {0.5f, 0.55f}});
-    AddCourse(mesh.Slot(0, kStone), {{0.5f, 0.55f}, {0.5f, 1.95f}});
+    AddCourse(mesh.Slot(0, kFooting), {{0.62f, 0}, {0.5f, 0.25f}});
+    AddCourse(mesh.Slot(0, kStone), {{0.5f, 0.25f}, {0.5f, 1}});
     // The trim slopes where it juts out, so that it never shares a plane with that of an enemy wall against it.
-    AddCourse(mesh.Slot(kSideSlot, kShade), {{0.64f, 1.9f}, {0.64f, 2.3f}, {0.46f, kWalk}});
-    AddCourse(mesh.Slot(kSideSlot, kWalkShade), {{0.46f, kWalk}, {0, kWalk}});
-    AddPatch(mesh.Slot(0, kBrick), {-0.2f, 0.9f, 0.52f}, {0.5f, 0.26f});
-    AddPatch(mesh, {0.25f, 1.35f, 0.52f}, {0.4f, 0.26f});
+    AddCourse(mesh.Slot(kSideSlot, kShade), {{0.56f, 0.95f}, {0.56f, 1.15f}, {0.44f, kWalk}});
+    AddCourse(mesh.Slot(kSideSlot, kWalkShade), {{0.44f, kWalk}, {0, kWalk}});
+    AddPatch(mesh.Slot(0, kBrick), {-0.2f, 0.42f, 0.52f}, {0.5f, 0.2f});
+    AddPatch(mesh, {0.25f, 0.7f, 0.52f}, {0.4f, 0.2f});
   });
-  AddMerlon(mesh.Slot(kSideSlot), {0, kWalk - 0.05f, 0}, {0.64f, kWallHeight - kWalk + 0.05f, 1.02f});
+  AddMerlon(mesh.Slot(kSideSlot), {0, kWalk - 0.05f, 0}, {0.64f, kWallHeight - kWalk + 0.05f, 0.9f});
   return mesh.Build();
 }
 
 Asset<Mesh> CornerTowerMesh() {
   MeshBuilder mesh;
-  AddTower(mesh, 0.92f, 3.9f, [&](Color shade) -> MeshBuilder& { return mesh.Slot(0, shade); });
+  AddTower(mesh, 0.92f, 2.7f, [&](Color shade) -> MeshBuilder& { return mesh.Slot(0, shade); });
   return mesh.Build();
 }
 

@@ -6,7 +6,8 @@
 
 namespace content {
 
-inline constexpr float kWallHeight = 3;
+/// Chest-high, so that those who push from behind a wall can be counted.
+inline constexpr float kWallHeight = 1.65f;
 inline constexpr float kWallThickness = 1;
 inline constexpr float kSectionLength = 1;
 /// Where the king stands.

@@ -48,6 +48,7 @@ FingerBones AddFinger(MeshBuilder& mesh, Rig& rig, const Finger& finger) {
 
 void AddPalmAndCuff(MeshBuilder& mesh) {
   mesh.Paint(paint::kSnow).Ellipsoid(kPalm, {1, 0.52f, 1}, 10);
+
   for (const float x : {-0.36f, 0.0f, 0.36f}) {
     mesh.Paint(paint::kRock)
         .Rod(kPalm + Vec3(x * 0.8f, 0.52f - std::abs(x) / 8, -0.2f), kPalm + Vec3(x, 0.49f - std::abs(x) / 8, 0.35f),
@@ -90,6 +91,8 @@ Asset<RiggedMesh> GloveMesh() {
 GloveModel DressGlove(SceneObject& hand) {
   const Asset<RiggedMesh>& mesh = Shared<GloveMesh>();
   MeshRenderer& renderer = AddPart(hand, "Glove", mesh->mesh, {}, Shadow::Outline);
+  // It reaches in from the far side: from behind, its cuff would hide the rest.
+  renderer.Object().SetLocal(Placed({}, {0, 235, 0}, 1.2f));
   auto& animator = renderer.Object().Add<MeshAnimator>({.model = mesh, .firstClip = "Open"});
   return {.model = renderer.Object(), .renderer = renderer, .animator = animator};
 }

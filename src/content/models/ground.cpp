@@ -11,6 +11,8 @@ namespace content {
 namespace {
 
 constexpr float kHorizon = 1500;
+/// Below y = 0, so that what lies on that plane does not flicker from afar.
+constexpr float kDepth = 0.04f;
 /// Of the grid along which the patches' outlines are traced.
 constexpr float kCell = 2.8f;
 /// The levels of `Patchiness` at which the ground takes its next shade.
@@ -80,9 +82,11 @@ void AddFrame(MeshBuilder& mesh, Vec2 inner, Vec2 outer) {
 
 Asset<Mesh> GroundMesh(Vec2 halfSize, const GroundColors& colors) {
   MeshBuilder mesh;
-  AddField(mesh, halfSize, colors.patchShade);
-  AddFrame(mesh.Paint(colors.track), halfSize, halfSize + kTrackWidth);
-  AddFrame(mesh.Slot(0, colors.outlandShade), halfSize + kTrackWidth, Vec2(kHorizon));
+  mesh.At({.position = -kUp * kDepth}, [&] {
+    AddField(mesh, halfSize, colors.patchShade);
+    AddFrame(mesh.Paint(colors.track), halfSize, halfSize + kTrackWidth);
+    AddFrame(mesh.Slot(0, colors.outlandShade), halfSize + kTrackWidth, Vec2(kHorizon));
+  });
   return mesh.Build();
 }
 

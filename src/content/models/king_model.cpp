@@ -22,6 +22,7 @@ Asset<Mesh> RobeMesh() {
   mesh.Slot(kSideSlot).Lathe({}, {{0.68f, 0.3f}, {0.64f, 0.66f}}).Lathe({}, {{0.63f, 0.82f}, {0.46f, 1.4f}});
   mesh.Paint(kGold).Lathe({}, {{0.64f, 0.66f}, {0.63f, 0.82f}}).Box({0, 0.74f, 0.6f}, {0.3f, 0.28f, 0.08f});
   mesh.Paint(kSnow).Torus({0, 1.36f, -0.03f}, 0.46f, 0.19f, 8, 5);
+  AddOutline(mesh, {{0, 0.02f}, {0.8f, 0.04f}, {0.72f, 1.5f}}, MeshBuilder::kSides);
   return mesh.Build();
 }
 
@@ -30,6 +31,7 @@ Asset<Mesh> CapeMesh() {
   mesh.At({.rotation = FromEuler({24, 0, 0}), .scale = {1, 1, 0.42f}}, [&] {
     mesh.Paint(kGold).Lathe({}, {{0, -1.2f}, {1.08f, -1.3f}, {1.03f, -1.16f}});
     mesh.Slot(kSideSlot).Lathe({}, {{1.03f, -1.16f}, {0.8f, -0.45f}, {0.52f, 0}, {0, 0.05f}});
+    AddOutline(mesh, {{0, -1.3f}, {1.2f, -1.4f}, {0.9f, -0.42f}, {0.6f, 0.08f}}, MeshBuilder::kSides);
   });
   return mesh.Build();
 }

@@ -1,7 +1,9 @@
 #include "content/models/model_parts.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "content/models/paints.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/scene_object.h"
 
@@ -15,6 +17,11 @@ void AddPatch(MeshBuilder& mesh, Vec3 center, Vec2 size) {
   const Vec3 across = kRight * (size.x / 2);
   const Vec3 up = kUp * (size.y / 2);
   mesh.Face({center - across - up, center + across - up, center + across + up, center - across + up});
+}
+
+void AddOutline(MeshBuilder& mesh, std::vector<Vec2> profile, int sides) {
+  std::ranges::reverse(profile);
+  mesh.Paint(paint::kInk).Lathe({}, profile, sides);
 }
 
 }  // namespace content

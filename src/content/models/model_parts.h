@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/layer.h"
 #include "engine/core/class_state.h"
@@ -30,6 +31,10 @@ MeshRenderer& AddPart(SceneObject& parent, std::string name, Asset<Mesh> mesh, V
 
 /// A rectangle that is seen only from +z: an eye or a buckle for two triangles.
 void AddPatch(MeshBuilder& mesh, Vec3 center, Vec2 size);
+
+/// Draws a dark line round a lathed shape, from wherever it is seen: a slightly larger shape, turned inside out. The
+/// profile is that of the larger one, and runs upward as the shape's own does.
+void AddOutline(MeshBuilder& mesh, std::vector<Vec2> profile, int sides);
 
 /// The place of a block of shapes, turned by Euler degrees.
 inline Transform Placed(Vec3 position, Vec3 degrees, float scale = 1) {

@@ -122,7 +122,7 @@ void SoldierRig::Jog(Pose& pose, float progress) const {
 
 void SoldierRig::Push(Pose& pose, float progress) const {
   // The feet go back, so that the hands rest on the wall that the unit's capsule touches.
-  constexpr float kWall = 0.55f;
+  constexpr float kWall = 0.42f;
   constexpr float kLean = 32;
   const float reach = _physique.shoulder.y * std::sin(glm::radians(kLean)) + _physique.armLength;
   const float stride = Swing(progress + 0.25f);

@@ -30,18 +30,21 @@ void AddLittleBody(MeshBuilder& mesh, const SoldierRig& rig, Color cloth = kWhit
   AddLittleLimbs(mesh, rig, cloth);
   mesh.Bind(rig.Torso()).Slot(kSideSlot, cloth * kShade).Lathe({}, {{0, 0.4f}, {0.5f, 0.4f}, {0.44f, 0.58f}}, 6);
   mesh.Paint(kLeather).Lathe({}, {{0.44f, 0.58f}, {0.44f, 0.69f}}, 6);
-  mesh.Slot(kSideSlot, cloth).Lathe({}, {{0.44f, 0.69f}, {0.38f, 1.16f}}, 6);
+  mesh.Slot(kSideSlot, cloth).Lathe({}, {{0.44f, 0.69f}, {0.36f, 1.1f}, {0.2f, 1.18f}}, 6);
+  AddOutline(mesh, {{0, 0.32f}, {0.58f, 0.33f}, {0.45f, 1.2f}}, 6);
   AddPatch(mesh.Paint(kGold), {0, 0.635f, 0.39f}, {0.18f, 0.15f});
 
-  mesh.Bind(rig.Head()).Paint(kSkin).Lathe({}, {{0.24f, 1.04f}, {0.44f, 1.2f}, {0.44f, 1.62f}});
-  mesh.Mirrored([&] { AddPatch(mesh.Paint(kInk), {0.12f, 1.39f, 0.415f}, {0.1f, 0.18f}); });
+  mesh.Bind(rig.Head()).Paint(kSkin).Lathe({}, {{0.22f, 1.04f}, {0.38f, 1.2f}, {0.36f, 1.74f}});
+  mesh.Mirrored([&] { AddPatch(mesh.Paint(kInk), {0.11f, 1.44f, 0.355f}, {0.1f, 0.2f}); });
 }
 
 void AddHelmet(MeshBuilder& mesh, const SoldierRig& rig) {
-  mesh.Bind(rig.Head()).At(Placed({0, 1.53f, 0}, {-12, 0, 0}), [&] {
-    mesh.Paint(kSteel).Lathe({}, {{0.42f, 0.02f}, {0.58f, -0.03f}, {0.48f, 0.11f}});
-    mesh.Slot(kSideSlot).Lathe({}, {{0.48f, 0.11f}, {0.36f, 0.38f}, {0, 0.52f}});
-    mesh.Paint(kSteel).Lathe({}, {{0.13f, 0.44f}, {0, 0.72f}}, 4);
+  // Steel, so that heads can be counted in a crowd of one colour; and pushed back, so that a face shows from above.
+  mesh.Bind(rig.Head()).At(Placed({0, 1.66f, -0.03f}, {-18, 0, 0}), [&] {
+    mesh.Paint(kIron).Lathe({}, {{0.32f, -0.02f}, {0.42f, -0.04f}, {0.39f, 0.1f}});
+    mesh.Paint(kSteel).Lathe({}, {{0.39f, 0.1f}, {0.28f, 0.3f}, {0, 0.4f}});
+    mesh.Slot(kSideSlot).Lathe({}, {{0.08f, 0.36f}, {0.18f, 0.54f}, {0, 0.76f}}, 4);
+    AddOutline(mesh, {{0.4f, -0.56f}, {0.5f, -0.02f}, {0.35f, 0.37f}, {0, 0.48f}}, MeshBuilder::kSides);
   });
 }
 
@@ -51,8 +54,9 @@ void AddCap(MeshBuilder& mesh, const SoldierRig& rig) {
     // The feather and the drooping tip tell it from a helmet when it is seen from above.
     mesh.At({.rotation = AngleAxis(90, kUp), .scale = {1.12f, 1, 0.95f}}, [&] {
       mesh.Slot(kSideSlot, kShade).Lathe({}, {{0, 0}, {0.6f, 0}, {0.5f, 0.13f}}, 6);
-      mesh.Paint(kLeather).Lathe({}, {{0.5f, 0.13f}, {0.43f, 0.24f}}, 6);
+      mesh.Paint(kGold).Lathe({}, {{0.5f, 0.13f}, {0.43f, 0.24f}}, 6);
       mesh.Slot(kSideSlot).Lathe({}, {{0.43f, 0.24f}, {0.18f, 0.68f}, {0, 0.74f}}, 6);
+      AddOutline(mesh, {{0.42f, -0.5f}, {0.72f, 0}, {0.26f, 0.74f}, {0, 0.82f}}, 6);
     });
     mesh.Slot(kSideSlot).Rod({0, 0.58f, 0.02f}, {-0.62f, 0.86f, -0.22f}, 0.2f, 0, 4);
     mesh.At(Placed({0.3f, 0.2f, 0}, {-10, 0, -38}),
@@ -87,6 +91,7 @@ void AddGiantTorso(MeshBuilder& mesh, const SoldierRig& rig) {
     mesh.Slot(kSideSlot).Lathe({}, {{0.66f, 1.12f}, {0.8f, 1.8f}});
     mesh.Paint(kDarkWood).Lathe({}, {{0.8f, 1.8f}, {0.76f, 1.96f}});
     mesh.Slot(kSideSlot).Lathe({}, {{0.76f, 1.96f}, {0.55f, 2.16f}, {0, 2.24f}});
+    AddOutline(mesh, {{0, 0.48f}, {0.84f, 0.5f}, {0.92f, 1.9f}, {0.6f, 2.3f}}, MeshBuilder::kSides);
     AddPatch(mesh.Paint(kGold), {0, 1.01f, 0.63f}, {0.36f, 0.28f});
   });
 }
@@ -96,6 +101,7 @@ void AddGiantHead(MeshBuilder& mesh, const SoldierRig& rig) {
     mesh.Paint(kTan).Lathe({}, {{0.42f, 0}, {0.42f, 0.56f}}, 6);
     mesh.Paint(kGinger).Lathe({0, 0, 0.24f}, {{0, -0.5f}, {0.42f, -0.02f}, {0.3f, 0.2f}, {0, 0.22f}}, 5);
     mesh.Paint(kSteel).Lathe({}, {{0.4f, 0.52f}, {0.5f, 0.5f}, {0.36f, 0.8f}, {0, 0.92f}}, 6);
+    AddOutline(mesh, {{0.5f, 0}, {0.6f, 0.52f}, {0.42f, 0.88f}, {0, 1.02f}}, 6);
     mesh.Mirrored([&] {
       AddPatch(mesh.Paint(kInk), {0.12f, 0.36f, 0.372f}, {0.1f, 0.14f});
       mesh.Paint(kCream).Rod({0.34f, 0.64f, 0}, {0.68f, 0.78f, 0}, 0.15f, 0.13f, 4);

@@ -17,20 +17,20 @@ using namespace kit;
 
 /// Of the middle of the top row.
 constexpr float kTopRow = -82;
-constexpr Vec2 kScoreRowSize{330, 60};
+constexpr Vec2 kScoreRowSize{300, 58};
 
 app_shell::ScoreElement& AddScoreRow(SceneObject& board) {
   SceneObject& row = AddPanel(board, At({}, kScoreRowSize), "frames/rounded", palette::kInk.WithAlpha(0.7f)).Object();
   return row.Add<app_shell::ScoreElement>({
-      .name = AddLabel(row, Fill({.left = 72, .right = 112}), {}, {.size = 34, .align = HorizontalAlign::Left}),
-      .point = AddLabel(row, Fill({.left = 220, .right = 18}), {},
+      .name = AddLabel(row, Fill({.left = 68, .right = 100}), {}, {.size = 34, .align = HorizontalAlign::Left}),
+      .point = AddLabel(row, Fill({.left = 200, .right = 14}), {},
                         {.size = 34, .color = palette::kGold, .align = HorizontalAlign::Right}),
       .castle = AddIcon(row, At(anchor::kLeft, {34, 2}, {62, 62}), "icons/castle"),
   });
 }
 
 app_shell::ScoreboardElement& AddScoreboard(SceneObject& root) {
-  SceneObject& board = AddElement(root, "Scoreboard", At(anchor::kTopLeft, {195, -205}, {kScoreRowSize.x, 0}));
+  SceneObject& board = AddElement(root, "Scoreboard", At(anchor::kTopLeft, {178, -160}, {kScoreRowSize.x, 0}));
   board.Add<LayoutGroup>({.spacing = 8, .alignment = anchor::kTop});
   // No two sides of a level share a colour.
   const size_t mostSides = game_data::DataAssets::NamesAndColors()->GetColors().size();
@@ -66,8 +66,8 @@ app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
                {app_shell::UpgradeSpawnPopup::kContentType});
   AddDefeatTimer(root);
   return root.Add<app_shell::InGamePanel>({
-      .levelText = AddLabel(root, At(anchor::kTopLeft, {200, -170}, {320, 56}), {},
-                            {.size = 38, .align = HorizontalAlign::Left}),
+      .levelText = AddLabel(root, At(anchor::kTopRight, {-170, kTopRow - 108}, {280, 56}), {},
+                            {.size = 40, .align = HorizontalAlign::Right}),
       .scoreboard = AddScoreboard(root),
       .successWords = AddBanner(root),
       .settingsButton = settings.Object(),

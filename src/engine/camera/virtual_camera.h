@@ -36,6 +36,7 @@ class VirtualCamera final : public Component {
   static Ref<VirtualCamera> Foremost();
 
   int Priority() const { return _fields.priority; }
+  void SetFieldOfView(float degrees) { _fields.fieldOfView = degrees; }
 
   Ref<SceneObject> Follow() const { return _fields.follow; }
   void SetFollow(Ref<SceneObject> target) { _fields.follow = target; }

@@ -7,9 +7,12 @@
 #include "battle/camera/in_game_camera.h"
 #include "battle/sides/player_controller.h"
 #include "battle/territory/castle_behaviour.h"
+#include "battle/territory/city_wall.h"
 #include "engine/core/plane.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "game_data/facade/stat_helper.h"
+#include "game_data/player/player_data.h"
 
 namespace battle {
 namespace {
@@ -145,8 +148,12 @@ TEST_F(CameraTest, TheCastleViewDrawsBackNoFurtherThanItsLimitsAndIgnoresCallsBe
   EXPECT_FLOAT_EQ(Rig::GetCamera(CameraType::CastleCamera)->CameraDistance(), nearest);
 }
 
-TEST_F(CameraTest, TheTopViewHoldsTheMapAndTheCastleViewTheRingOnEveryScreen) {
+TEST_F(CameraTest, TheTopViewHoldsTheMapAndTheCastleViewTheLargestRingOnEveryScreen) {
   LoadLevel();
+  game_data::PlayerData::SetPlayerOutOfGameUpgradeLevel(static_cast<int>(game_data::StatHelper::GetOutStats().size()));
+  StartEmptyBattle();
+  const float toTowers = Wall(kPlayerId, CardinalDirection::North).Length() / 2 + 1;
+  ASSERT_GT(toTowers, 11);
   const auto expectInView = [](Vec3 center, Vec3 reach) {
     for (const Vec3& corner : {Vec3(-1, 1, -1), Vec3(1, 1, -1), Vec3(-1, 1, 1), Vec3(1, 1, 1)}) {
       const Vec2 point = Camera::Main()->WorldToViewportPoint(center + corner * reach);
@@ -160,7 +167,7 @@ TEST_F(CameraTest, TheTopViewHoldsTheMapAndTheCastleViewTheRingOnEveryScreen) {
     expectInView({}, SessionController::Map().HalfSize() * Vec3(1, 0, 1));
     Rig::ChangeCamera(CameraType::CastleCamera, true);
     RunFrames();
-    expectInView(Side(kPlayerId).Object().Position(), {12, 3, 12});
+    expectInView(Side(kPlayerId).Object().Position(), {toTowers, 3, toTowers});
   }
 }
 
