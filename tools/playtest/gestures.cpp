@@ -21,8 +21,6 @@ using battle::InGameCamera;
 using battle::SessionController;
 using battle::UnitBehaviour;
 
-/// The share of a finger's way that the view goes: it moves in physics steps, which some frames lack.
-constexpr float kViewShare = 5.0f / 6;
 /// Where the finger aims at a figure.
 constexpr Vec3 kChest = kUp;
 
@@ -57,18 +55,18 @@ Vec2 StrokeEnd(Vec2 pixel, Vec3 way) {
 
 /// Moves the pressed finger so that it comes to point `way` further along the ground.
 void Steer(Playtest& test, Vec3 way) {
+  // The view goes along with a full hand, which then covers twice the finger's way.
   const bool viewFollows = InGameCamera::IsEnabled() && !Hand().IsEmpty();
   const Vec2 from = Input::PointerPosition();
-  const Vec2 to = StrokeEnd(from, viewFollows ? way / (1 + kViewShare) : way);
+  const Vec2 to = StrokeEnd(from, viewFollows ? way / 2.0f : way);
   test.Finger().MoveTo(to);
 }
 
 /// Whether a pan that starts there would leave all of the player's units standing.
-bool IsClearOfUnits(Vec3 from, Vec3 slip) {
+bool IsClearOfUnits(Vec3 from) {
   constexpr float kClearance = 3;
-  const float radius = kClearance + glm::length(slip) / 2;
   return std::ranges::none_of(SessionController::Player()->OwnedUnits(), [&](const Ref<UnitBehaviour>& unit) {
-    return glm::distance(unit->Position(), from + slip / 2.0f) < radius;
+    return glm::distance(unit->Position(), from) < kClearance;
   });
 }
 
@@ -79,10 +77,10 @@ std::optional<std::pair<Vec2, Vec2>> FindPan(Vec3 way) {
   float bestLength = 0;
   for (int cell = 0; cell < kGrid * kGrid; ++cell) {
     const Vec2 from = Reach().At((Vec2(cell % kGrid, cell / kGrid) + 0.5f) / static_cast<float>(kGrid));
-    const Vec2 to = StrokeEnd(from, -way / kViewShare);
+    const Vec2 to = StrokeEnd(from, -way);
     const Vec3 stroke = GroundAt(to) - GroundAt(from);
     if (glm::length(stroke) <= bestLength + 1) continue;
-    if (!IsClearOfUnits(GroundAt(from), stroke * (1 - kViewShare)) || !IsField(from)) continue;
+    if (!IsClearOfUnits(GroundAt(from)) || !IsField(from)) continue;
     best = {from, to};
     bestLength = glm::length(stroke);
   }
