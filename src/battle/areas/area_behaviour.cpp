@@ -123,8 +123,13 @@ void AreaBehaviour::OnActorDefeated(ActorController& actor) {
 }
 
 void AreaBehaviour::ToggleOffer(bool shown) {
-  if (_sign) shown ? _sign->Enable() : _sign->Disable();
-  shown ? _progress->Enable() : _progress->Disable();
+  if (shown) {
+    if (_sign) _sign->Enable();
+    _progress->Enable();
+  } else {
+    if (_sign) _sign->Disable();
+    _progress->Disable();
+  }
 }
 
 void AreaBehaviour::UpdateProgress() {

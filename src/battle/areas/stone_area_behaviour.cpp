@@ -105,8 +105,9 @@ void StoneAreaBehaviour::UpdateTransparency() {
   for (const int slot : {0, 1}) {
     _quarry.mainRenderer->SetMaterial(slot, isSeeThrough ? _quarry.transparentAtlas : _quarry.normalAtlas);
   }
-  for (const Ref<MeshRenderer>& renderer : _quarry.meshRenderers)
+  for (const Ref<MeshRenderer>& renderer : _quarry.meshRenderers) {
     foundation::SetAlpha(*renderer, isSeeThrough ? kFaded : 1);
+  }
 }
 
 }  // namespace battle

@@ -54,8 +54,9 @@ void CombatBehaviour::Add(CityWall& wall, CombatSide side) {
 }
 
 void CombatBehaviour::AddToEnemySide(const CityWall& wallToCheck, CityWall& wallToAdd) {
-  if (Contains(wallToCheck))
+  if (Contains(wallToCheck)) {
     Add(wallToAdd, Holds(_attackers, wallToCheck) ? CombatSide::Defender : CombatSide::Attacker);
+  }
 }
 
 void CombatBehaviour::Remove(CityWall& wall) {

@@ -19,8 +19,6 @@ namespace battle {
 namespace {
 
 constexpr float kDropScatter = 0.2f;
-/// Nearer to the middle of the player's castle than this, a drop is sent back.
-constexpr float kCastleClearance = 3.5f;
 /// How long a bundle of any size takes to leave the hand.
 constexpr float kReleaseSeconds = 0.2f;
 
@@ -111,7 +109,7 @@ bool UnitCollectController::CanDrop() const {
 }
 
 bool UnitCollectController::IsSentBack(Vec3 dropPoint) const {
-  const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < kCastleClearance;
+  const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < CastleBehaviour::kRadius;
   return (isOnCastle && _actor->IsPlayer()) || !IsInTerritory(dropPoint);
 }
 

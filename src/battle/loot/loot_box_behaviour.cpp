@@ -1,10 +1,9 @@
 #include "battle/loot/loot_box_behaviour.h"
 
-#include "battle/camera/camera_controller.h"
+#include "battle/camera/tap_hits.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/actor_controller.h"
 #include "engine/core/random.h"
-#include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "foundation/input/input_controller.h"
 #include "game_data/game_config.h"
@@ -26,17 +25,11 @@ void LootBoxBehaviour::Start() {
 }
 
 void LootBoxBehaviour::OnTap(Vec2 screenPosition) {
-  if (_looted || !IsUnder(screenPosition) || SessionController::GetActorById(OwnerId())->IsDefeated()) return;
+  if (_looted || !TapHits(screenPosition, Object(), _fields.lootboxLayer)) return;
+  if (SessionController::GetActorById(OwnerId())->IsDefeated()) return;
   _looted = true;
   _fields.onLoot();
   Activate();
-}
-
-bool LootBoxBehaviour::IsUnder(Vec2 screenPosition) const {
-  constexpr float kRayLength = 200;
-  const Ray ray = CameraController::MainCamera()->ScreenPointToRay(screenPosition);
-  const auto hit = Physics::Raycast(ray, kRayLength, _fields.lootboxLayer);
-  return hit && &hit->collider->Object() == &Object();
 }
 
 void LootBoxBehaviour::Activate() {

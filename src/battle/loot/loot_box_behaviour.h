@@ -57,7 +57,6 @@ class LootBoxBehaviour final : public Component, public IHasOwner {
   void Start() override;
 
   void OnTap(Vec2 screenPosition);
-  bool IsUnder(Vec2 screenPosition) const;
   void Activate();
   void FlyOpen(Action onEnd);
   Tween JumpLid();

@@ -98,8 +98,9 @@ void ActorTracker::UpdateData() {
   for (auto table = _actorData.begin(); table != _actorData.end(); ++table) {
     if (table->actor->IsDefeated()) continue;
     for (auto target = table + 1; target != _actorData.end(); ++target) {
-      if (!target->actor->IsDefeated() && !CheckDirection(*table, *target, North))
+      if (!target->actor->IsDefeated() && !CheckDirection(*table, *target, North)) {
         CheckDirection(*table, *target, East);
+      }
     }
     FindAreas(*table);
   }

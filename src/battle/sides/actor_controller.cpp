@@ -25,8 +25,6 @@ namespace {
 using game_data::InGameUpgradeManager;
 using game_data::StatHelper;
 
-/// A drop this near the castle's centre is on the castle, not beside it.
-constexpr float kCastleRadius = 3.5f;
 /// How much further than a wall the castle draws a drop to itself.
 constexpr float kCastleExtraReach = 2;
 
@@ -93,7 +91,7 @@ void ActorController::TakeTurn() {
 
 Ref<IPushable> ActorController::GetNearestPushable(Vec3 currentPosition) const {
   const float castleDistance = glm::distance(_castle->Object().Position(), currentPosition);
-  float best = castleDistance > kCastleRadius ? castleDistance : std::numeric_limits<float>::max();
+  float best = castleDistance > CastleBehaviour::kRadius ? castleDistance : std::numeric_limits<float>::max();
   Ref<CityWall> nearestWall;
   for (const Ref<CityWall>& wall : _wallController->Walls()) {
     const float distance = GetNearestWall(currentPosition, *wall);
@@ -107,13 +105,12 @@ Ref<IPushable> ActorController::GetNearestPushable(Vec3 currentPosition) const {
 
 Ref<IPushable> ActorController::CastleInReach(Vec3 position) const {
   const float distance = glm::distance(_castle->Object().Position(), position);
-  return distance > kCastleRadius && distance < DropPointThreshold() + kCastleExtraReach ? _castle : nullptr;
+  return distance > CastleBehaviour::kRadius && distance < DropPointThreshold() + kCastleExtraReach ? _castle : nullptr;
 }
 
 float ActorController::GetNearestWall(Vec3 currentPosition, const CityWall& wall) {
   const Vec3 offset = wall.Object().Position() - currentPosition;
-  const CardinalDirection side = wall.CardinalDirection();
-  return std::abs(side == CardinalDirection::North || side == CardinalDirection::South ? offset.z : offset.x);
+  return std::abs(IsNorthOrSouth(wall.CardinalDirection()) ? offset.z : offset.x);
 }
 
 void ActorController::Purchase() const { StatHelper::PurchaseRandomUnit(Id()); }

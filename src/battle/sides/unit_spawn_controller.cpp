@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/camera/tap_hits.h"
 #include "battle/session/session_controller.h"
 #include "battle/shell_services.h"
 #include "battle/sides/actor_controller.h"
@@ -11,9 +12,6 @@
 #include "battle/units/unit_behaviour.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "foundation/input/input_controller.h"
 #include "foundation/pool/tal_object_pool_manager.h"
 #include "game_data/facade/stat_helper.h"
@@ -25,8 +23,6 @@ namespace {
 using game_data::StatHelper;
 using game_data::UnitData;
 using game_data::UnitStatType;
-
-constexpr float kTapReach = 200;
 
 template <class Predicate>
 Ref<Template> FindUnit(std::span<const Ref<Template>> units, Predicate matches) {
@@ -43,8 +39,8 @@ const UnitBehaviour& UnitSpawnController::UnitOf(const Template& unit) {
 
 Ref<UnitBehaviour> UnitSpawnController::Spawn(Ref<Template> unit, Vec3 spawnPos) {
   if (!unit) Log::Error("{} was asked for a unit that it has no template of.", Object().Name());
-  if (!unit || !_spawnEnabled || !_owner) return {};
-  const std::optional<Vec3> point = spawnPos == Vec3(0) ? AvailableSpawnPoint() : spawnPos;
+  if (!unit || !TakesOrders()) return {};
+  const std::optional<Vec3> point = spawnPos == Vec3(0) ? TryGetAvailableSpawnPoint() : spawnPos;
   if (!point) return {};
 
   const Vec3 scatter{Random().Value(), 0, Random().Value()};
@@ -66,7 +62,9 @@ Ref<UnitBehaviour> UnitSpawnController::Spawn(game_data::UnitTypes type, Vec3 sp
 }
 
 void UnitSpawnController::Spawn(const UnitData& data, int amount, Vec3 spawnPos) {
-  for (int count = 0; count < amount; ++count) Spawn(data, spawnPos);
+  for (int count = 0; count < amount; ++count) {
+    if (!Spawn(data, spawnPos)) return;
+  }
 }
 
 int UnitSpawnController::TrainAreaCount() const {
@@ -92,9 +90,7 @@ void UnitSpawnController::OnOwnerDefeated(ActorController& actor) {
 }
 
 void UnitSpawnController::OnTap(Vec2 screenPosition) {
-  if (!_upgradeEnabled) return;
-  const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPosition), kTapReach, _fields.spawnerLayer);
-  if (hit && &hit->collider->Object() == &Object()) Shell().RequestUnitPopup(*this);
+  if (_upgradeEnabled && TapHits(screenPosition, Object(), _fields.spawnerLayer)) Shell().RequestUnitPopup(*this);
 }
 
 void UnitSpawnController::StartAutoSpawn() {
@@ -131,7 +127,11 @@ void UnitSpawnController::SpawnInitialUnits() {
   }
 }
 
-std::optional<Vec3> UnitSpawnController::AvailableSpawnPoint() const {
+bool UnitSpawnController::TakesOrders() const {
+  return _spawnEnabled && _owner && std::ssize(_owner->OwnedUnits()) < kMostUnits;
+}
+
+std::optional<Vec3> UnitSpawnController::TryGetAvailableSpawnPoint() const {
   static constexpr std::array kNeighbours = {kForward, -kForward, kRight, -kRight};
   const CastleWallController& ring = *_owner->WallController();
   for (const Ref<SceneObject>& point : _fields.spawnPoints) {

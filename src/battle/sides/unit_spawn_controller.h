@@ -20,6 +20,9 @@ class UnitBehaviour;
 /// player's castle it also takes the tap that opens the unit popup.
 class UnitSpawnController final : public Component, public IHasOwner {
  public:
+  /// A side with this many living units gets no more. No sane table comes near it; a wild one would stall the game.
+  static constexpr int kMostUnits = 200;
+
   struct Fields {
     /// Tried in this order.
     std::vector<Ref<SceneObject>> spawnPoints;
@@ -69,8 +72,9 @@ class UnitSpawnController final : public Component, public IHasOwner {
   Routine AutoSpawnRoutine(float period, Ref<Template> unit);
   void SpawnInitialUnits();
 
-  bool CanSpawn(Ref<Template> unit) const { return _spawnEnabled && _owner && unit && AvailableSpawnPoint(); }
-  std::optional<Vec3> AvailableSpawnPoint() const;
+  bool CanSpawn(Ref<Template> unit) const { return unit && TakesOrders() && TryGetAvailableSpawnPoint(); }
+  bool TakesOrders() const;
+  std::optional<Vec3> TryGetAvailableSpawnPoint() const;
   Ref<Template> FindTemplate(const game_data::UnitData& data) const;
   Ref<Template> FindTemplate(game_data::UnitTypes type) const;
 

@@ -81,7 +81,7 @@ bool CastleBehaviour::IsInsideWalls(Vec3 offset) const {
 
 bool CastleBehaviour::AddPusher(PusherBehaviour& pusher, Vec3 addPosition) {
   const Ref<CastleWall> wall = GetNearWall(addPosition);
-  if (!wall || !wall->TryAddPusher(pusher)) return false;
+  if (IsDestroyed() || !wall || !wall->TryAddPusher(pusher)) return false;
   if (_crew.IsEmpty() && OwnerId() == kPlayerId) HapticController::Instance()->StartLightHaptic();
   _crew.Add(pusher);
   return true;
@@ -93,8 +93,9 @@ void CastleBehaviour::RemovePusher(PusherBehaviour& pusher) {
 }
 
 Ref<CastleWall> CastleBehaviour::GetNearWall(Vec3 position) const {
+  constexpr float kFarthest = 999;
   Ref<CastleWall> nearest;
-  float best = 999;
+  float best = kFarthest;
   for (const Ref<CastleWall>& wall : _walls) {
     if (const float distance = glm::distance(wall->Object().Position(), position); distance < best) {
       best = distance;

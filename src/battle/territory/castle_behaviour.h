@@ -26,6 +26,8 @@ class UnitSpawnController;
 class CastleBehaviour final : public BuildingBehaviour, public IPushable {
  public:
   static constexpr int kMaxPusherCount = 4;
+  /// A drop this near its centre is on the castle, not beside it.
+  static constexpr float kRadius = 3.5f;
 
   struct Fields {
     /// Optional.

@@ -137,8 +137,9 @@ Ref<SceneObject> CityWall::GetNearestSection(Vec3 position) const {
 void CityWall::ChangeColor(Color color) {
   _color = color;
   _midSectionMaterials.at(WallSection::kColoredSlot)->SetBaseColor(color);
-  for (const Ref<WallSection>& corner : _corners)
+  for (const Ref<WallSection>& corner : _corners) {
     corner->Materials().at(WallSection::kColoredSlot)->SetBaseColor(color);
+  }
 }
 
 void CityWall::ToggleIndicator(bool shown) {

@@ -7,6 +7,7 @@
 #include "battle/session/resources_controller.h"
 #include "battle/territory/collapse.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/core/guid.h"
 #include "foundation/pool/tal_object_pool_manager.h"
 
 namespace battle {
@@ -22,6 +23,8 @@ void WallSection::Awake() {
   }
   ToggleDust(false);
 }
+
+std::string WallSection::Id() const { return foundation::GuidOf(*this); }
 
 Vec3 WallSection::BoundsSize() const {
   if (!_boundSize) _boundSize = glm::abs(glm::conjugate(Object().Rotation()) * _renderer->WorldBounds().Size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "battle/layer.h"
 #include "engine/render/material.h"
@@ -33,6 +34,8 @@ class WallSection final : public Component {
 
   explicit WallSection(Fields fields) : _fields(fields) {}
 
+  /// Its own among all sections, in the pool too.
+  std::string Id() const;
   bool IsCorner() const { return _fields.isCorner; }
   /// Along its own axes, as first measured.
   Vec3 BoundsSize() const;

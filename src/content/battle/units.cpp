@@ -9,9 +9,8 @@
 #include "battle/units/unit_anims_controller.h"
 #include "battle/units/unit_color_changer.h"
 #include "content/battle/layers.h"
-#include "content/models/paints.h"
+#include "content/battle/masonry_effects.h"
 #include "content/models/unit_models.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_system.h"
 #include "game_data/models/data_assets.h"
 
@@ -40,26 +39,23 @@ constexpr float kFigureScale = 1.25f;
 
 std::string ArrowPath(int grade) { return fmt::format("Units/Arrow{}", grade + 1); }
 
-Asset<Mesh> PuffMesh() { return MeshBuilder().Slot(0).Sphere({}, 0.5f, 5).Build(); }
-
 /// Dust that a unit kicks up behind its heels. It comes by the distance covered, so one that is stuck raises none.
 SceneObject& AddFootPrint(SceneObject& unit, const Kind& kind) {
+  ParticleEffect dust = DustPuffs(1.1f * kind.radius);
+  dust.loops = true;
+  dust.perUnit = 5;
+  dust.maxParticles = 4;
+  dust.shape = ParticleEffect::Shape::Box;
+  dust.extent = {0.6f * kind.radius, 0, 0};
+  dust.lifetime = {0.5f, 0.8f};
+  dust.direction = {0, 0.5f, -1};
+  dust.spread = 20;
+  dust.speed = {1, 2};
+  dust.drag = 2;
+
   SceneObject& footPrint = unit.AddChild("FootPrint", {0, 0.1f, -kind.radius});
   footPrint.SetActive(false);
-  footPrint.Add<ParticleSystem>({.mesh = Shared<PuffMesh>(),
-                                 .colors = {paint::kCream},
-                                 .size = {0.7f * kind.radius, 1.1f * kind.radius},
-                                 .sizeOverLife = {{0, 0.3f}, {0.2f, 1, Ease::OutQuad}, {1, 0, Ease::InQuad}},
-                                 .loops = true,
-                                 .perUnit = 5,
-                                 .maxParticles = 4,
-                                 .shape = ParticleEffect::Shape::Box,
-                                 .extent = {0.6f * kind.radius, 0, 0},
-                                 .lifetime = {0.5f, 0.8f},
-                                 .direction = {0, 0.5f, -1},
-                                 .spread = 20,
-                                 .speed = {1, 2},
-                                 .drag = 2});
+  footPrint.Add<ParticleSystem>(dust);
   return footPrint;
 }
 

@@ -88,8 +88,9 @@ AreaData ReadArea(const AssetField& field, const LevelData& level) {
   };
   if (field["radius"].Exists()) area.radius = field["radius"].InRange(1.0f, 5.0f);
   if (field["resolution"].Exists()) area.resolution = field["resolution"].InRange(0.0f, kFinestResolution);
-  if (!FitsMap(area.position, area.radius + 1, level.mapSize))
+  if (!FitsMap(area.position, area.radius + 1, level.mapSize)) {
     field["position"].Refuse("puts the area outside the map");
+  }
   for (const SideData& side : level.sides) {
     if (IsWithin(area.position, side.position, kRingHalfExtent + area.radius)) {
       field["position"].Refuse(fmt::format("lets the area overlap the ring of side {}", side.id));

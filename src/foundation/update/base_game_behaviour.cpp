@@ -1,12 +1,8 @@
 #include "foundation/update/base_game_behaviour.h"
 
 #include <array>
-#include <cstdint>
 
-#include <fmt/format.h>
-
-#include "engine/core/random.h"
-#include "engine/platform.h"
+#include "foundation/core/guid.h"
 
 namespace foundation {
 namespace {
@@ -17,13 +13,7 @@ size_t SlotOf(UpdateType type) { return static_cast<size_t>(type); }
 
 }  // namespace
 
-std::string BaseGameBehaviour::Guid() const {
-  RandomStream random(RandomStream(CurrentPlatform().seed).Bits() ^ static_cast<uint64_t>(InstanceId()));
-  const uint64_t high = random.Bits();
-  const std::string digits = fmt::format("{:016x}{:016x}", high, random.Bits());
-  return fmt::format("{}-{}-{}-{}-{}", digits.substr(0, 8), digits.substr(8, 4), digits.substr(12, 4),
-                     digits.substr(16, 4), digits.substr(20));
-}
+std::string BaseGameBehaviour::Guid() const { return GuidOf(*this); }
 
 void BaseGameBehaviour::OnEnable() {
   for (const UpdateType type : kRelayed) {

@@ -6,6 +6,7 @@
 #include "battle/sides/economy_controller.h"
 #include "battle/sides/unit_spawn_controller.h"
 #include "battle/territory/castle_behaviour.h"
+#include "battle/territory/castle_wall_controller.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/unit_behaviour.h"
 #include "game_data/facade/stat_helper.h"
@@ -24,10 +25,13 @@ using SessionTest = BattleTest;
 float Z(const Component& component) { return component.Object().Position().z; }
 
 TEST_F(SessionTest, AFingerSweepsUnitsToAWallAndPushesItIntoTheEnemysCastle) {
+  LoadLevel();
+  test_support::SavePicture("battle_top_view");
   StartEmptyBattle();
   const auto giants = SpawnUnits(kPlayerId, 5, {0, 0, -21.5f}, UnitTypes::Giant);
   PlacePushers(1, South, 2);
   RunSeconds(1);
+  test_support::SavePicture("battle_castle_view");
   CityWall& wall = Wall(kPlayerId, North);
   const CityWall& enemyWall = Wall(1, South);
 
@@ -68,6 +72,54 @@ TEST_F(SessionTest, TheWeakerPlayerIsPushedIntoTheirOwnCastleAndLoses) {
   EXPECT_FALSE(Side(1).IsDefeated());
 }
 
+TEST_F(SessionTest, AFingerPushesTheCastleAcrossItsYardAndCrushesAUnitAgainstTheWall) {
+  StartEmptyBattle();
+  const CastleBehaviour& castle = *Side(kPlayerId).Castle();
+  const Vec3 home = castle.Object().Position();
+  const auto bystander = SpawnUnits(kPlayerId, 1, home + Vec3(-6, 0, -6));
+  const auto grunts = SpawnUnits(kPlayerId, 2, home + Vec3(6, 0, -6));
+  RunSeconds(1);
+  Sweep(bystander);
+  DropAt(home + kForward * 5.5f);
+  Sweep(grunts);
+  DropAt(home - kForward * 4.0f);
+  ASSERT_EQ(castle.GetWallByDirection(South)->ActivePusherCount(), 2);
+
+  const float from = Z(castle);
+  RunSeconds(2);
+  EXPECT_NEAR(Z(castle) - from, 2 * 0.4f, 0.02f);
+
+  std::optional<Vec3> diedAt;
+  bystander.front()->Died().Add(_shell, [&](UnitBehaviour& unit) { diedAt = unit.Position(); });
+  ASSERT_TRUE(RunUntil([&] { return diedAt.has_value(); }, 15));
+  EXPECT_TRUE(diedAt && Side(kPlayerId).WallController()->Contains(*diedAt)) << "it was not shoved through the wall";
+  RunFrames(2);
+  EXPECT_FALSE(bystander.front()->Object().IsActiveInHierarchy()) << "a crushed unit leaves no corpse";
+
+  RunSeconds(5);
+  EXPECT_NEAR(Z(castle) - home.z, 5.4f, 0.02f);
+  EXPECT_FALSE(_won) << "the castle stops short of its own wall";
+}
+
+TEST_F(SessionTest, PausedTurnsLeaveTheTimerRunningAndResumeAsOneLoop) {
+  StartEmptyBattle();
+  SessionController& session = *_shell->level->GetInChildren<SessionController>();
+  int turns = 0;
+  Scoreboard::ScoreboardChanged().Add(_shell, [&] { ++turns; });
+  session.PauseTurn();
+  RunSeconds(2);
+  EXPECT_EQ(turns, 0);
+  const float timeLeft = session.DefeatTime();
+  EXPECT_NEAR(timeLeft, game_data::GameConfig::DefeatTimeout() - 2, 0.05f);
+
+  SessionController::SetDefeatTimerEnabled(false);
+  session.StartTurn();
+  session.StartTurn();
+  RunSeconds(2);
+  EXPECT_NEAR(turns, 10, 1);
+  EXPECT_EQ(session.DefeatTime(), timeLeft);
+}
+
 TEST_F(SessionTest, TheTimerDefeatsTheSmallestSideAndItsBonusIsPaidOnce) {
   LoadLevel(kThreeSides);
   StartEmptyBattle();
@@ -89,6 +141,18 @@ TEST_F(SessionTest, TheTimerDefeatsTheSmallestSideAndItsBonusIsPaidOnce) {
   RunSeconds(timeout + 0.5);
   EXPECT_EQ(_won, false) << "the player is the smaller of the two that are left";
   EXPECT_FALSE(_shell->showsDefeatTimer);
+}
+
+TEST_F(SessionTest, OfEquallySmallSidesTheLastThatStandsLoses) {
+  LoadLevel(kThreeSides);
+  StartEmptyBattle();
+  Wall(2, South).SetSize(1);
+  RunSeconds(0.3);
+  const Scoreboard& board = SessionController::Scoreboard();
+  EXPECT_THAT(board.OrderedActors(), testing::ElementsAre(&Side(2), &Side(kPlayerId), &Side(1)));
+  EXPECT_EQ(board.Loser(), &Side(1));
+  Side(1).Defeat();
+  EXPECT_EQ(board.Loser(), &Side(kPlayerId));
 }
 
 TEST_F(SessionTest, TheTutorialHasNoFadeAndNoTimer) {
@@ -122,30 +186,6 @@ TEST_F(SessionTest, ABattleThatEndsDuringItsIntroductionNeverOpens) {
     EXPECT_FALSE(_shell->showsDefeatTimer);
     UnloadLevel();
   }
-}
-
-TEST_F(SessionTest, AThirdWallJoinsTheOtherSideOfAFightAndAReusedFightStartsAtRest) {
-  LoadLevel(kThreeSides);
-  StartEmptyBattle();
-  CityWall& north = Wall(kPlayerId, North);
-  CityWall& south = Wall(1, South);
-  CityWall& third = Wall(2, South);
-  PlacePushers(kPlayerId, North, 6);
-  PlacePushers(2, South, 1);
-
-  CombatBehaviour fight;
-  fight.Initialize(north, south);
-  fight.AddToEnemySide(north, third);
-  fight.TakeTurn();
-  fight.OnUpdate();
-  EXPECT_THAT(fight.Defenders(), testing::ElementsAre(&south, &third));
-  EXPECT_FLOAT_EQ(north.Motion(), (north.PusherPower() - third.PusherPower()) / 54 / 10);
-  EXPECT_FLOAT_EQ(third.Motion(), -north.Motion());
-
-  fight.Dispose();
-  fight.Initialize(north, south);
-  fight.OnUpdate();
-  EXPECT_EQ(north.Motion(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <ostream>
 
+#include <fmt/format.h>
+
 #include "battle/battle_test.h"
+#include "battle/hands/unit_collect_controller.h"
+#include "battle/loot/lootbox_controller.h"
 #include "battle/sides/has_owner.h"
 #include "battle/territory/city_wall.h"
 #include "engine/scene/scene.h"
+#include "game_data/models/data_assets.h"
 
 namespace engine {
 
@@ -19,10 +24,14 @@ namespace {
 
 using enum CardinalDirection;
 
+/// In the path of the player's north wall.
+constexpr std::string_view kAreas = R"({"type": "Stone", "position": [-5, 0]}, {"type": "Train", "position": [5, 0]})";
+
 class TeardownTest : public BattleTest {
  protected:
-  /// Plays a short battle that has all that a long one has: an introduction, a bundle in the hand, a drop, a fight
-  /// and a fall. Tears it down after that many frames, and tells whether that was before its end.
+  /// Plays a short battle that has all that a long one has: an introduction, a bundle in the hand, a drop, busy
+  /// opponents, held areas, arrows, a crate, a fight and two falls. Tears it down after that many frames, and tells
+  /// whether that was before its end.
   bool PlayAndTearDown(int frames) {
     struct CutOff {};
     // The shell's fade and the stat facade's one-second delay begin with the battle, and are not the level's.
@@ -32,7 +41,7 @@ class TeardownTest : public BattleTest {
       if (--frames == 0) throw CutOff();
     });
 
-    LoadLevel();
+    LoadLevel(fmt::format(R"({{"areas": [{}], {})", kAreas, kThreeSides.substr(1)), content::AddUsualPlayer);
     try {
       Play(finger);
     } catch (const CutOff&) {
@@ -56,6 +65,10 @@ class TeardownTest : public BattleTest {
     Wall(1, South).SetSize(-4.5f);
     Wall(kPlayerId, North).SetSize(17);
     PlacePushers(kPlayerId, North, 5, game_data::UnitTypes::Giant);
+    SpawnUnits(1, 1, {6, 0, 15}, game_data::UnitTypes::Archer);
+    LootboxController::SpawnBox(kPlayerId, {}, game_data::DataAssets::Rewards("Tutorial")->data[0]);
+    while (Side(2).Collector()->IsEmpty()) finger.Rest(0.1f);
+    Side(2).Defeat();
     while (!_won) finger.Rest(0.1f);
     finger.Rest(1.2f);
   }

@@ -96,6 +96,23 @@ TEST_F(SidesTest, ASpawnPeriodOfZeroIsRefused) {
   EXPECT_EQ(CountLogged("spawn period must be above 0"), 2);
 }
 
+TEST_F(SidesTest, AHugeStartCountAndATinyPeriodFillASideAndNoMore) {
+  SetStat("StartGrunt", 1e30f);
+  SetStat("GruntSpawnRate", 1e-4f);
+  StartBattle();
+  Side(1).OwnedUnits().front()->HandleDeath(true);
+  RunFrames(3);
+  EXPECT_EQ(Side(1).OwnedUnits().size(), UnitSpawnController::kMostUnits);
+  EXPECT_FALSE(Spawner(1).CanSpawn(UnitTypes::Giant));
+}
+
+TEST_F(SidesTest, ThePlayersCastleExpandSizesEveryRing) {
+  game_data::InGameUpgradeManager::InitializationComplete().Add(
+      _shell, [] { StatHelper::GetStat(kPlayerId, "CastleExpand")->SetIngameBaseStat({.value = 2}); });
+  StartEmptyBattle();
+  for (const int id : {kPlayerId, 1}) EXPECT_NEAR(Side(id).Size(), 22 * 22, 0.01f);
+}
+
 TEST_F(SidesTest, TrainingYardsStrengthenOnlyTheUnitsThatComeAfterwards) {
   SetStat("TrainArea", 10);
   StartEmptyBattle();

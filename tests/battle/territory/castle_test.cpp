@@ -91,6 +91,7 @@ TEST_F(CastleTest, ItSlidesAlongItsOwnWallUnharmedButFallsWhenThatWallComesBack)
   EXPECT_NEAR(Castle().Object().Position().y, -15, 1e-3f);
   EXPECT_LT(glm::distance(Castle().DestroyCameraPoint()->Position(), position), 0.05f);
   EXPECT_THAT(Castle().Pushers(), IsEmpty());
+  EXPECT_FALSE(Castle().AddPusher(*SpawnAt(North), Beside(North))) << "a ruin takes none";
 }
 
 TEST_F(CastleTest, OnlyThePlayersCastleReportsWhetherItIsInView) {
