@@ -9,11 +9,11 @@
 #include "content/battle/battlefield.h"
 #include "content/levels/level_templates.h"
 #include "content/screens/screens.h"
+#include "content/tutorial/tutorial_level.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
 #include "foundation/core/kov_log.h"
 #include "game_data/build_records.h"
-#include "game_data/player/player_data.h"
 #include "gm_client/connectors/kov_analytics_controller.h"
 #include "gm_client/connectors/kov_gm_attribution_controller.h"
 #include "gm_client/connectors/kov_social_controller.h"
@@ -28,6 +28,7 @@ void LoadResources() {
   Font::Default();
   AddBattleResources();
   AddLevelTemplates();
+  AddTutorialTemplate();
 }
 
 void OnLoad(const Settings& settings) {
@@ -62,19 +63,11 @@ void BuildMainScene(const Settings& settings) {
   BuildBattleSystems();
 }
 
-/// There is no tutorial level yet: a new player starts as one who has won it.
-void SkipTutorial() {
-  if (game_data::PlayerData::TutorialPlayed()) return;
-  game_data::PlayerData::SetTutorialPlayed(true);
-  game_data::PlayerData::SetPlayerLevel(2);
-}
-
 void OnSceneAwake() {
   gm_client::KovGmIDFAController::Initialize();
   gm_client::KovSocialController::Initialize();
   app_shell::DeveloperOptions::Register();
   app_shell::SettingsPopup::ApplyStoredVolume();
-  SkipTutorial();
 }
 
 }  // namespace

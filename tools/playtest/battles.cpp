@@ -12,6 +12,7 @@
 #include "game_data/player/player_data.h"
 #include "playtest/buttons.h"
 #include "playtest/commander.h"
+#include "playtest/pupil.h"
 #include "playtest/shopping.h"
 
 namespace playtest {
@@ -50,7 +51,9 @@ class Referee {
   std::optional<Ending> _result;
 };
 
+/// On a first start the way there leads through the tutorial.
 void AwaitMenu(Playtest& test) {
+  if (!PlayerData::TutorialPlayed()) PlayTutorial(test);
   test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
 }
 

@@ -24,6 +24,8 @@ void Scribble(virtual_host::ScriptedFinger& finger, Vec2 start, RandomStream& ra
   finger.Release();
 }
 
+}  // namespace
+
 void DoAnything(Playtest& test, RandomStream& random) {
   const int percent = random.Range(0, 100);
   const Vec2 point = Anywhere(random);
@@ -42,8 +44,6 @@ void DoAnything(Playtest& test, RandomStream& random) {
     test.Wait(random.Range(0.5f, 3.0f));
   }
 }
-
-}  // namespace
 
 Ending PlayMonkey(Playtest& test) {
   // Not the sequence that the game draws from the same seed.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "playtest/playtest.h"
 
 namespace playtest {
 
-/// Presses, drags, pinches, goes back and pauses at random, for the minutes that were asked for.
+/// One press, drag, pinch, back key or pause, chosen at random.
+void DoAnything(Playtest& test, engine::RandomStream& random);
+
+/// Does so for the minutes that were asked for.
 Ending PlayMonkey(Playtest& test);
 
 }  // namespace playtest

@@ -5,15 +5,15 @@
 #include "engine/core/log.h"
 #include "playtest/battles.h"
 #include "playtest/monkey.h"
+#include "playtest/pupil.h"
 
 namespace playtest {
 namespace {
 
 constexpr std::array kScenarios{
-    Scenario{"battle", PlayBattle},
-    Scenario{"idle", PlayIdle},
-    Scenario{"campaign", PlayCampaign},
-    Scenario{"monkey", PlayMonkey},
+    Scenario{"battle", PlayBattle},     Scenario{"idle", PlayIdle},
+    Scenario{"tutorial", PlayTutorial}, Scenario{"tutorial-slow", PlayTutorialSlowly},
+    Scenario{"campaign", PlayCampaign}, Scenario{"monkey", PlayMonkey},
 };
 
 Ending PlayUntilStuck(const Scenario& scenario, Playtest& test) {

@@ -7,6 +7,7 @@
 #include "app_shell/navigation/nav.h"
 #include "app_shell/panels/game_content_types.h"
 #include "app_shell/panels/game_over_panel_params.h"
+#include "app_shell/tutorial/hints/tutorial_controller.h"
 #include "battle/session/session_controller.h"
 #include "engine/core/class_state.h"
 #include "engine/core/fault.h"
@@ -103,7 +104,10 @@ void InGameController::UnRegisterEvents() {
   LevelBehaviour::Completed().Remove(this, &InGameController::OnLevelCompleted);
 }
 
-void InGameController::OnLevelCompleted(bool isSuccess) { EndGame(isSuccess); }
+void InGameController::OnLevelCompleted(bool isSuccess) {
+  EndGame(isSuccess);
+  TutorialController::Instance()->StopActiveTutorial();
+}
 
 void InGameController::EndGame(bool success) {
   UnRegisterEvents();

@@ -46,10 +46,11 @@ void BuildBattleSystems() {
   BuildFeedback();
 }
 
-void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptions& options) {
+void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptions& options,
+                      std::string_view rewardList) {
   BuildEnvironment(level, data.environment, data.mapSize);
   BuildBattleCameras(level, data.mapSize, data.sides.front().position);
-  BuildLootScheduler(level);
+  BuildLootScheduler(level, rewardList);
 
   SceneObject& session = level.AddChild("Session");
   session.Add<battle::SessionController>({

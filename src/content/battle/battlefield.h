@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/battle/side.h"
 #include "content/layer.h"
 #include "content/levels/level_data.h"
@@ -13,7 +15,9 @@ void AddBattleResources();
 /// The scene adds the touch input and the `ShellServices`; the player data must be loaded before it wakes.
 void BuildBattleSystems();
 
-/// Fills a level's root with the landscape, the views, and the session with its sides.
-void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptions& options = {});
+/// Fills a level's root with the landscape, the views, and the session with its sides. Its crates draw from
+/// that list of `DataAssets::Rewards`.
+void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptions& options = {},
+                      std::string_view rewardList = "Battle");
 
 }  // namespace content

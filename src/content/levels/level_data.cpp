@@ -24,12 +24,6 @@ T ReadIdentity(const AssetField& field, std::string_view folder) {
   return *asset;
 }
 
-/// [x, z].
-Vec3 ReadGroundPoint(const AssetField& field) {
-  const Vec2 point = field.As<Vec2>();
-  return {point.x, 0, point.y};
-}
-
 /// Whether the point lies within a square of that half extent about the centre.
 bool IsWithin(Vec3 point, Vec3 center, float halfExtent) {
   return std::abs(point.x - center.x) < halfExtent && std::abs(point.z - center.z) < halfExtent;
@@ -105,6 +99,11 @@ AreaData ReadArea(const AssetField& field, const LevelData& level) {
 }
 
 }  // namespace
+
+Vec3 ReadGroundPoint(const AssetField& field) {
+  const Vec2 point = field.As<Vec2>();
+  return {point.x, 0, point.y};
+}
 
 LevelData ReadLevel(const AssetField& root) {
   constexpr float kLargestMap = 200;

@@ -45,6 +45,9 @@ struct LevelData {
   std::vector<AreaData> areas;
 };
 
+/// From [x, z].
+Vec3 ReadGroundPoint(const AssetField& field);
+
 /// Refuses a level that could not be played. The data assets must have been registered.
 LevelData ReadLevel(const AssetField& root);
 

@@ -24,10 +24,10 @@
 #include "content/screens/settings_popup.h"
 #include "content/screens/unit_popup.h"
 #include "content/screens/upgrades_popup.h"
+#include "content/tutorial/hint_overlay.h"
 #include "content/ui/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "foundation/input/input_controller.h"
 
 namespace content {
@@ -76,9 +76,6 @@ std::vector<ScreenEntry<app_shell::OverlayView>> Overlays() {
   };
 }
 
-/// The sorting orders, from the back.
-enum class Depth { Input = 0, Panels = 20, Popups = 30, Hints = 40, Overlays = 50, Crossfade = 60 };
-
 SceneObject& AddLayer(SceneObject& canvas, std::string name, Depth depth) {
   SceneObject& layer = AddElement(canvas, std::move(name));
   layer.Add<Canvas>({.sortingOrder = static_cast<int>(depth)});
@@ -88,8 +85,6 @@ SceneObject& AddLayer(SceneObject& canvas, std::string name, Depth depth) {
 void BuildInputCatcher(SceneObject& layer) {
   layer.Add<foundation::InputController>({.raycastCatcher = kit::AddBackdrop(layer, kWhite.WithAlpha(0))});
 }
-
-void BuildHints(SceneObject& layer) { layer.Add<CanvasGroup>({.letsPointerThrough = true}); }
 
 void BuildCrossfade(SceneObject& layer) {
   constexpr float kSeconds = 0.5f;  // Longer than a popup takes to close.
@@ -134,7 +129,7 @@ void BuildScreens() {
   BuildInputCatcher(AddLayer(canvas, "Input", Depth::Input));
   AddScreens(panels, Panels());
   AddScreens(popups, Popups());
-  BuildHints(AddLayer(canvas, "Hints", Depth::Hints));
+  BuildHintOverlay(AddLayer(canvas, "Hints", Depth::Hints));
   AddScreens(overlays, Overlays());
   BuildCrossfade(AddLayer(canvas, "Crossfade", Depth::Crossfade));
 }

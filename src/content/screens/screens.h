@@ -8,6 +8,9 @@
 
 namespace content {
 
+/// The sorting orders, from the back.
+enum class Depth { Input = 0, Panels = 20, Popups = 30, Hints = 40, Overlays = 50, Crossfade = 60 };
+
 /// Everything on the screen's canvas: the input catcher, the three layers of screens with their managers and the dim,
 /// and the cross-fade. Build it ahead of whatever opens a screen on waking.
 ///

@@ -1,0 +1,31 @@
+#include "app_shell/tutorial/hints/tutorial_base.h"
+
+#include "engine/scene/scene_object.h"
+#include "foundation/input/input_controller.h"
+#include "foundation/routines/coroutine_controller.h"
+
+namespace app_shell {
+
+void TutorialBase::AnimateHint(Action onComplete, std::string_view text, float speedMultiplier) {
+  _isClicked = false;
+  Object().SetActive(true);
+  if (!text.empty()) Text().SetText(text);
+  HandImage().Parent()->SetLocalPosition({});
+  HandImage().SetLocalScale(Vec3(1));
+  const auto close = [this, onComplete = std::move(onComplete)] {
+    Object().SetActive(false);
+    _showing.Renew();
+    onComplete();
+  };
+  foundation::CoroutineController::DoAfterCondition([this] { return _isClicked; }, {this, close});
+  AnimateHand(speedMultiplier);
+  Listen();
+}
+
+void TutorialBase::PointAt(Vec2 screenPoint) const { HandImage().Parent()->SetPosition(Vec3(screenPoint, 0)); }
+
+void TutorialBase::FinishOnPress() {
+  foundation::InputController::PointerDown().Add(Showing(), [this](Vec2 /*position*/) { OnFinish(); });
+}
+
+}  // namespace app_shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "app_shell/tutorial/steps/base_tutorial.h"
+#include "game_data/models/unit_data.h"
+
+namespace app_shell {
+
+class UpgradeSpawnPopup;
+
+/// Gives the player the gold for a giant and an archer, and leads through the unit popup until both are bought.
+class UpgradeTutorial final : public BaseTutorial {
+ public:
+  explicit UpgradeTutorial(Fields fields) : BaseTutorial(fields) {}
+
+ private:
+  struct Purchase {
+    /// What the name of the kind's data contains.
+    std::string_view name;
+    game_data::UnitTypes type;
+    /// Empty if the castle does not sell it.
+    Asset<game_data::UnitData> data;
+    bool isDue = false;
+  };
+
+  Routine Execute() override;
+  void FindPurchases();
+  void FillPurse() const;
+  bool IsAllBought() const;
+  void OnUpgradePopupToggle(UpgradeSpawnPopup& popup, bool opened);
+  void OnUnitPurchased(const game_data::UnitData& data);
+  void HideBoughtRows() const;
+  void KeepAlive(game_data::UnitTypes type) const;
+  Routine PromptSoon(Hint hint);
+  Hint CastleHint() const;
+  Vec2 NextPurchaseButton() const;
+
+  std::array<Purchase, 2> _purchases{
+      {{"Giant", game_data::UnitTypes::Giant}, {"Archer", game_data::UnitTypes::Archer}}};
+  Ref<UpgradeSpawnPopup> _upgradeSpawnPopup;
+  RoutineHandle _prompt;
+};
+
+}  // namespace app_shell

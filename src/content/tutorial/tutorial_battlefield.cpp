@@ -1,0 +1,40 @@
+#include "content/tutorial/tutorial_battlefield.h"
+
+#include "app_shell/tutorial/tutorial_actor_controller.h"
+#include "app_shell/tutorial/tutorial_player_controller.h"
+#include "battle/territory/city_wall.h"
+#include "content/battle/battlefield.h"
+#include "engine/scene/resources.h"
+
+namespace content {
+namespace {
+
+void AddPlayer(const UnplayedSide& side, const TutorialData& data) {
+  battle::ActorController::Fields fields = side.fields;
+  fields.dropPointThreshold = data.dropReach;
+  BuildPlayerHand(side.object, side.handPlaces);
+  side.object.Add<app_shell::TutorialPlayerController>(fields);
+}
+
+void AddOpponent(const UnplayedSide& side, const TutorialData& data) {
+  // Every side has a hand. This one never shows.
+  SceneObject& hand = side.object.AddChild("Hand");
+  hand.Add<battle::UnitCollectController>(BuildHand(hand, side.handPlaces));
+  side.object.Add<app_shell::TutorialActorController>({
+      .side = side.fields,
+      .unitToSpawn = Resources::LoadTemplate("Units/Grunt"),
+      .wall = FindWall<battle::CityWall>(side.object, battle::Opposite(kTowardsOpponent)),
+      .wallReach = data.opponentReach,
+  });
+}
+
+}  // namespace
+
+void BuildTutorialBattlefield(SceneObject& level, const TutorialData& data) {
+  const auto addPlayer = [&data](const UnplayedSide& side) {
+    side.data.id == battle::kPlayerId ? AddPlayer(side, data) : AddOpponent(side, data);
+  };
+  BuildBattlefield(level, data.level, {.addPlayer = addPlayer, .noUpgradeMode = true}, kTutorialRewards);
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#include "content/tutorial/tutorial_level.h"
+
+#include "app_shell/flow/in_game_controller.h"
+#include "content/battle/environment.h"
+#include "content/tutorial/tutorial_battlefield.h"
+#include "content/tutorial/tutorial_steps.h"
+#include "engine/scene/resources.h"
+
+namespace content {
+
+void AddTutorialTemplate() {
+  constexpr std::string_view kName = app_shell::InGameController::kTutorialLevel;
+  Resources::AddTemplate(app_shell::InGameController::LevelPath(kName),
+                         [data = LoadTutorial(kName)](SceneObject& level) {
+                           BuildTutorialBattlefield(level, data);
+                           level.Add<app_shell::TutorialLevelBehaviour>({
+                               .level = {.skybox = SkyOf(data.level.environment)},
+                               .unitToSpawn = Resources::LoadTemplate("Units/Grunt"),
+                               .tutorials = BuildTutorialSteps(level, data),
+                           });
+                         });
+}
+
+}  // namespace content
