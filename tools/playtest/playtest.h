@@ -46,6 +46,7 @@ class Playtest {
 
   const Setup& Options() const { return _setup; }
   virtual_host::VirtualHost& Host() { return _host; }
+  engine::Engine& TheEngine() { return _engine.value(); }
   virtual_host::ScriptedFinger& Finger() { return _finger; }
   /// Waits until a person could start another gesture: a second after the start of the last.
   void AwaitNextGesture();
@@ -71,8 +72,6 @@ class Playtest {
 
  private:
   static constexpr int kFramesPerSecond = 60;
-
-  engine::Engine& TheEngine() { return _engine.value(); }
 
   Setup _setup;
   engine::Game _game;

@@ -65,10 +65,7 @@ void CollisionWorld::UpdateBounds(Body& body) {
 }
 
 bool CollisionWorld::Touch(Body& a, Body& b) {
-  const Volume& first = a.GetVolume();
-  const Volume& second = b.GetVolume();
-  if (first.kind == Volume::Kind::Sphere) return second.TouchesSphere(first.center, first.radius);
-  if (second.kind == Volume::Kind::Sphere) return first.TouchesSphere(second.center, second.radius);
+  if (const std::optional<bool> touches = a.GetVolume().Touches(b.GetVolume())) return *touches;
   // Not the pair's lasting contacts: they linger for some steps after the shapes have parted.
   OverlapFinder finder;
   _world.contactPairTest(&a.Bullet(), &b.Bullet(), finder);

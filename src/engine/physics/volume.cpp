@@ -1,5 +1,6 @@
 #include "engine/physics/volume.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,15 @@ namespace {
 Vec3 OffsetFromBox(const Volume& volume, Vec3 point) {
   const Vec3 local = glm::conjugate(volume.rotation) * (point - volume.center);
   return volume.rotation * (local - glm::clamp(local, -volume.halfExtents, volume.halfExtents));
+}
+
+bool IsUpright(const Volume& volume) { return volume.rotation.x == 0 && volume.rotation.z == 0; }
+
+/// The centre of the sphere in `round` that comes nearest to `other`, where that is plain to see.
+std::optional<Vec3> NearestSphere(const Volume& round, const Volume& other) {
+  if (round.kind == Volume::Kind::Sphere) return round.center;
+  if (round.kind == Volume::Kind::Box || !IsUpright(round) || !IsUpright(other)) return {};
+  return round.center + kUp * std::clamp(other.center.y - round.center.y, -round.halfExtents.y, round.halfExtents.y);
 }
 
 }  // namespace
@@ -31,6 +41,12 @@ Vec3 Volume::ClosestPoint(Vec3 point) const {
 
 bool Volume::TouchesSphere(Vec3 sphereCenter, float sphereRadius) const {
   return glm::length(OffsetFromBox(*this, sphereCenter)) <= radius + sphereRadius;
+}
+
+std::optional<bool> Volume::Touches(const Volume& other) const {
+  if (const std::optional<Vec3> sphere = NearestSphere(*this, other)) return other.TouchesSphere(*sphere, radius);
+  if (const std::optional<Vec3> sphere = NearestSphere(other, *this)) return TouchesSphere(*sphere, other.radius);
+  return {};
 }
 
 // The volume is convex, so the sphere can always advance to the plane that touches it at the nearest point.

@@ -20,6 +20,8 @@ struct Volume {
   /// The point itself if it lies inside.
   Vec3 ClosestPoint(Vec3 point) const;
   bool TouchesSphere(Vec3 sphereCenter, float sphereRadius) const;
+  /// Nothing for two boxes, or when a tilt makes it more than a sphere's test.
+  std::optional<bool> Touches(const Volume& other) const;
   /// How far a sphere travels along the ray until it touches. Nothing if it misses or touches from the start.
   std::optional<float> Cast(const Ray& ray, float sphereRadius, float maxDistance) const;
 

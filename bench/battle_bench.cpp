@@ -1,0 +1,57 @@
+#include <algorithm>
+
+#include <benchmark/benchmark.h>
+
+#include "allocations.h"
+#include "crowd.h"
+#include "crowded_battle.h"
+#include "engine/core/class_state.h"
+#include "engine/render/render_loop.h"
+#include "host/offscreen_display.h"
+
+namespace bench {
+namespace {
+
+constexpr int kSecond = CrowdedBattle::kFramesPerSecond;
+
+/// One second of the whole game, without drawing, with that many units pushing.
+void BattleFrame(benchmark::State& state) {
+  CrowdedBattle battle(state.range());
+  {
+    const AllocationCounter allocations(state, kSecond);
+    for (auto _ : state) battle.RunFrames(kSecond);
+  }
+  battle.Verify();
+}
+BENCHMARK(BattleFrame)->Arg(150)->Arg(600)->Iterations(crowd::kMeasuredSeconds)->Unit(benchmark::kMillisecond);
+
+/// What the engine adds to a frame of the same when it is drawn.
+void DrawList(benchmark::State& state) {
+  const CrowdedBattle battle(state.range());
+  engine::RenderLoop& loop = engine::ClassState<engine::RenderLoop>();
+  loop.BuildList();
+
+  const AllocationCounter allocations(state);
+  for (auto _ : state) loop.BuildList();
+}
+BENCHMARK(DrawList)->Arg(600)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+/// One frame of the same, drawn to its end with the HUD. The counter is that of the busiest frame.
+void Draw(benchmark::State& state) {
+  host::OffscreenDisplay display(host::gl::Renderer::Edges::Hard);
+  CrowdedBattle battle(state.range());
+  battle.ShowOn(display);
+  battle.RunFrames(10);  // The driver compiles its shaders.
+
+  int drawCalls = 0;
+  for (auto _ : state) {
+    battle.RunFrames(1);
+    drawCalls = std::max(drawCalls, display.DrawCalls());
+  }
+  battle.Verify();
+  state.counters["draw_calls"] = drawCalls;
+}
+BENCHMARK(Draw)->Arg(150)->Arg(600)->Iterations(3 * kSecond)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
