@@ -62,6 +62,18 @@ TEST_F(TriggerTest, ShapesCountAndNotTheirBounds) {
   EXPECT_THAT(Hear(), IsEmpty());
 }
 
+TEST_F(TriggerTest, CapsuleReachesWithItsWholeLength) {
+  Make("A", Shape::Box, true);
+  SceneObject& capsule = Make("B", Shape::Capsule, false, {0, 1.55f, 0});
+  EXPECT_THAT(Hear(), IsEmpty());
+  capsule.SetPosition({0, 1.45f, 0});
+  EXPECT_THAT(Hear(), ElementsAre("A+B", "B+A"));
+  capsule.SetRotation(AngleAxis(90, kForward));
+  EXPECT_THAT(Hear(), ElementsAre("A-B", "B-A"));
+  capsule.SetPosition({1.45f, 0, 0});
+  EXPECT_THAT(Hear(), ElementsAre("A+B", "B+A"));
+}
+
 TEST_F(TriggerTest, MovingWallsMeetOnceWhileTheyAreResized) {
   SceneObject& north = MakeWall("N", {0, 0, -0.805f});
   SceneObject& south = MakeWall("S", {3, 0, 0.805f});
