@@ -6,6 +6,7 @@
 #include "playtest/battles.h"
 #include "playtest/monkey.h"
 #include "playtest/pupil.h"
+#include "playtest/screens.h"
 
 namespace playtest {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr std::array kScenarios{
     Scenario{"battle", PlayBattle},     Scenario{"idle", PlayIdle},
     Scenario{"tutorial", PlayTutorial}, Scenario{"tutorial-slow", PlayTutorialSlowly},
-    Scenario{"campaign", PlayCampaign}, Scenario{"monkey", PlayMonkey},
+    Scenario{"screens", PlayScreens}, Scenario{"campaign", PlayCampaign}, Scenario{"monkey", PlayMonkey},
 };
 
 Ending PlayUntilStuck(const Scenario& scenario, Playtest& test) {
