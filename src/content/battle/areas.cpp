@@ -12,6 +12,7 @@
 #include "battle/units/animation_event_handler.h"
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
+#include "content/battle/screen_sized.h"
 #include "content/models/area_models.h"
 #include "content/models/paints.h"
 #include "content/ui/kit.h"
@@ -32,9 +33,15 @@ Asset<Mesh> CoinMesh() { return MeshBuilder().Rod({0, 0, -0.08f}, {0, 0, 0.08f},
 /// What is left when the gold is gone, and still turns a castle back.
 Asset<Mesh> DugEarthMesh() {
   MeshBuilder mesh;
-  mesh.Paint(paint::kSand).Disc(kUp * 0.02f, kAreaRadius * 0.9f, 12);
-  mesh.Around(5, [&](int index) {
-    mesh.Paint(paint::kEarth).Dome({0, 0, 0.7f + 0.2f * static_cast<float>(index)}, 0.3f, 0.15f, 5);
+  mesh.Paint(paint::kLeather).Disc(kUp * 0.02f, kAreaRadius * 0.5f, 9);
+  mesh.At({}, [&] {
+    mesh.Paint(paint::kEarth).Mottle(0.1f).Jitter(0.09f);
+    mesh.Lathe({}, {{kAreaRadius * 0.85f, -0.1f}, {kAreaRadius * 0.66f, 0.3f}, {kAreaRadius * 0.42f, -0.1f}}, 9);
+  });
+  // The diggers' spade.
+  mesh.At(Placed({0.3f, 0, 0}, {20, 20, -30}), [&] {
+    mesh.Paint(paint::kSteel).Box({0, 0.2f, 0}, {0.55f, 0.7f, 0.08f});
+    mesh.Paint(paint::kWood).Cylinder(kUp * 0.5f, 0.09f, 1.1f, 4).Box({0, 1.6f, 0}, {0.5f, 0.14f, 0.14f});
   });
   return mesh.Build();
 }
@@ -61,11 +68,12 @@ void AddProgressRing(SceneObject& parent) {
 
 /// Higher than any wall, which would hide it on its way to the area.
 SceneObject& AddBonusLabel(SceneObject& parent, std::string_view picture, std::string text) {
-  SceneObject& canvas = AddWorldCanvas(parent, "Label", {0, 4.8f, kAreaRadius});
+  SceneObject& canvas = AddWorldCanvas(parent, "Label", {0.8f, 3.8f, 0.6f * kAreaRadius});
   canvas.Add<foundation::Billboard>();
-  kit::AddPanel(canvas, kit::At({}, {250, 76}), "frames/pill");
-  kit::AddIcon(canvas, kit::At({-104, 0}, Vec2(88)), picture);
-  kit::AddLabel(canvas, kit::At({28, 0}, {170, 76}), std::move(text), {.size = 54});
+  canvas.Add<ScreenSized>();
+  kit::AddPanel(canvas, kit::At({}, {164, 50}), "frames/pill");
+  kit::AddIcon(canvas, kit::At({-68, 0}, Vec2(56)), picture);
+  kit::AddLabel(canvas, kit::At({18, 0}, {112, 50}), std::move(text), {.size = 36});
   return canvas;
 }
 

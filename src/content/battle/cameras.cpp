@@ -30,7 +30,7 @@ struct Framing {
 };
 
 /// The ring lies low on the screen, where the thumb is, and leaves the land ahead clear of the HUD.
-constexpr Framing kCastleFraming{.pitch = 50, .distance = 44, .offset = {0, 0, 8.5f}};
+constexpr Framing kCastleFraming{.pitch = 50, .distance = 44, .offset = {0, 0, 7.5f}};
 constexpr Framing kCombatFraming{.pitch = 52, .distance = 36};
 constexpr Framing kDestroyFraming{.pitch = 42, .distance = 32};
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/feedback/pov_event_handler.h"
+#include "battle/sides/actor_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "battle/territory/door_behaviour.h"
 #include "content/battle/layers.h"
@@ -48,6 +49,13 @@ void BuildFall(SceneObject& effect) {
   effect.AddChild("Sparks", kUp * 5.0f).Add<ParticleSystem>(Sparks(30));
 }
 
+/// Under the cover of the dust. It is no child of the side, which vanishes if it is an opponent's.
+void LeaveRuin(battle::ActorController& fallen) {
+  MeshRenderer& ruin = AddPart(*fallen.Object().Parent(), "Ruin", Shared<RuinMesh>(), {}, Shadow::Outline);
+  ruin.Object().SetPosition(fallen.Castle()->Object().Position());
+  ruin.SetColorOverride(kSideSlot, fallen.Color());
+}
+
 /// `back` from the side, which pushes along its right axis.
 battle::CastleWall::PushPoint::Fields AddPushPoint(SceneObject& side, UnitTypes type, float back, float along) {
   SceneObject& point = side.AddChild("PushPoint", {-back, 0, along});
@@ -61,7 +69,7 @@ void AddSide(SceneObject& castle, CardinalDirection direction) {
   std::vector<battle::CastleWall::PushPoint::Fields> points;
   for (const float along : {0.55f, -0.55f, 1.65f, -1.65f}) {
     points.push_back(AddPushPoint(side, UnitTypes::Pusher, 0.6f, along));
-    AddDropMarker(side, {-2, 2.6f, along}, kRight);
+    AddDropMarker(side, {-2.9f, 0.3f, along}, kRight);
   }
   points.push_back(AddPushPoint(side, UnitTypes::Giant, 0.75f, 0));
   side.Add<battle::CastleWall>({direction, points, side.AddChild("EnterPoint", -kRight * 1.5f)});
@@ -99,6 +107,9 @@ SceneObject& BuildCastle(SceneObject& side, bool isPlayer) {
     fields.corners.emplace_back(castle.AddChild("Footprint", (outward + glm::cross(kUp, outward)) * kFootprint));
   }
   castle.Add<battle::CastleBehaviour>(fields);
+  battle::ActorController::Defeated().Add(side, [&side](battle::ActorController& fallen) {
+    if (&fallen.Object() == &side) LeaveRuin(fallen);
+  });
   return castle;
 }
 

@@ -48,8 +48,8 @@ void Courtyard::LateUpdate() {
 void Courtyard::Draw(DrawList& list) {
   // Pale, so that figures of the same colour stand out on it.
   constexpr Color kPaving = Color::Hex(0xFFFAF0);
-  const Color light = Lerp(kPaving, _fields.color, 0.27f).WithAlpha(_opacity);
-  const Color dark = Lerp(kPaving, _fields.color, 0.35f).WithAlpha(_opacity);
+  const Color light = Lerp(kPaving, _fields.color, 0.26f).WithAlpha(_opacity);
+  const Color dark = Lerp(kPaving, _fields.color, 0.37f).WithAlpha(_opacity);
 
   MeshInstance strip;
   strip.SetCutout({.center = _land.Center(), .halfWidth = _land.Size().x / 2});

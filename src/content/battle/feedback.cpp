@@ -25,19 +25,19 @@ void AddFloatingRow(SceneObject& root, SceneObject& canvas) {
   row.Add<LayoutGroup>({.orientation = Orientation::Horizontal, .spacing = 6, .fitsWidth = true});
   Image& icon = kit::AddIcon(row, kit::At({}, Vec2(kHeight)), "icons/gold");
   Text& text = AddElement(row, "Text", kit::At({}, Vec2(kHeight)))
-                   .Add<Text>({.format = {.size = 44}, .paint = kit::LabelPaint(kWhite), .fitsWidth = true});
+                   .Add<Text>({.format = {.size = 42}, .paint = kit::LabelPaint(kWhite), .fitsWidth = true});
   root.Add<battle::FloatingTextBehaviour>({.text = text, .image = icon});
 }
 
 void BuildWorldText(SceneObject& root) {
-  constexpr float kLift = 84;  // Up the screen, clear of whoever made the gain: the income would hide the king.
+  constexpr float kLift = 56;  // Up the screen, clear of whoever made the gain: the income would hide the king.
   root.Add<foundation::Billboard>();
   root.Add<ScreenSized>();
   SceneObject& canvas = AddElement(root, "Canvas", kit::At({0, kLift}, {}));
   canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 10, .isDepthTested = false});
   AddFloatingRow(root, canvas);
   // From above, a rise in the world hardly shows. This makes room for the text that follows a second later.
-  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * 56.0f, Ease::OutQuad}}};
+  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * 52.0f, Ease::OutQuad}}};
   root.Add<Animator>({.states = {{.name = "Drift", .length = 2, .tracks = {drift}}}});
 }
 

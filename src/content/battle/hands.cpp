@@ -21,7 +21,7 @@ constexpr float kHandHeight = 7;
 /// A lifted unit's feet end up about where a dummy's are.
 constexpr float kCarryDepth = 2;
 /// They are nearer to the camera than the units on the ground, and would look larger.
-constexpr float kDummyScale = 0.9f;
+constexpr float kDummyScale = 0.78f;
 constexpr float kFingerReach = 0.7f;
 
 SceneObject& AddDummies(SceneObject& bundle, std::string name, Figure figure, float spread) {
@@ -85,7 +85,7 @@ SceneObject& AddPlate(SceneObject& sign, Color color) {
 }
 
 void BuildCounter(SceneObject& holder) {
-  constexpr float kCanvasUnit = 0.017f;
+  constexpr float kCanvasUnit = 0.0135f;
   SceneObject& counter = holder.AddChild("Counter");
   SceneObject& sign = AddElement(counter, "Sign", kit::At({}, {270, 104}));
   sign.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = false});

@@ -18,9 +18,13 @@ constexpr const char* kPoliciesPath = "AiPolicies/Battle";
 /// the usual height of a hand, to clear the keep.
 constexpr Vec3 kRestingPlace{5, 1.5f, -4};
 
+/// Lower than the player's hand: at the castle's door it would cover the king's face.
+constexpr float kGloveHeight = 4.2f;
+
 void BuildGlovedHand(const UnplayedSide& side) {
   SceneObject& hand = side.object.AddChild("Hand", kRestingPlace);
   const battle::UnitCollectController::Fields fields = BuildHand(hand, side.handPlaces);
+  fields.collectorsHolder->SetLocalPosition(kUp * kGloveHeight);
   const GloveModel glove = DressGlove(*fields.collectorsHolder);
   // Fingers toward the viewer, or the cuff would hide its grip.
   glove.model->SetLocalRotation(AngleAxis(200, kUp));

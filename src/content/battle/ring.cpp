@@ -45,9 +45,9 @@ SceneObject& AddDust(SceneObject& section) {
 
 /// The first section of a wall has the materials that all others will share.
 void BuildSection(SceneObject& section, bool isFirst) {
-  constexpr float kMarkerHeight = 3.2f;  // Over the pushers' heads.
   section.Add<MeshRenderer>({Shared<WallSectionMesh>(), Shared<PlainMaterials>(), Shadow::Outline});
-  AddDropMarker(section, {0, kMarkerHeight, 1.5f}, -kForward);
+  // Behind the pushers, whom it would hide.
+  AddDropMarker(section, {0, 0.3f, 3.6f}, -kForward);
   section.Add<WallSection>({
       .cloneMaterial = isFirst,
       .dustParticle = AddDust(section),

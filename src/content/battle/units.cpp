@@ -8,6 +8,7 @@
 #include "battle/units/grunt_behaviour.h"
 #include "battle/units/unit_anims_controller.h"
 #include "battle/units/unit_color_changer.h"
+#include "content/battle/face_camera.h"
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/models/unit_models.h"
@@ -81,7 +82,7 @@ template <class Behaviour>
 void BuildPusher(SceneObject& unit, const Kind& kind, Figure figure) {
   battle::UnitBehaviour::Fields fields = BuildBody(unit, kind, DressUnit(unit, figure));
   fields.footPrint = AddFootPrint(unit, kind);
-  unit.Add<Behaviour>(fields);
+  fields.model->Add<FaceCamera>({.pusher = unit.Add<Behaviour>(fields)});
 }
 
 void BuildArcher(SceneObject& unit) {

@@ -16,7 +16,7 @@ using namespace paint;
 constexpr float kFloor = 0.05f;
 constexpr Vec3 kCartStart{0.55f, 0.12f, 0.1f};
 constexpr Vec3 kCartEnd{0.55f, 0.12f, -1.75f};
-constexpr float kPoleHeight = 3.6f;
+constexpr float kPoleHeight = 2.7f;
 
 void AddFloor(MeshBuilder& mesh, Color rim, Color middle) {
   constexpr int kSides = 16;

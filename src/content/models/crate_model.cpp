@@ -23,9 +23,9 @@ struct CrateLook {
 
 /// By `Loot`.
 constexpr std::array<CrateLook, 3> kLooks{{
-    {kDarkWood, kGold, Emblem::Coin},
-    {kViolet, kSteel, Emblem::Diamond},
-    {kRed, kWood, Emblem::Helmet},
+    {kLeather, kBronze, Emblem::Coin},
+    {kViolet, kSlate, Emblem::Diamond},
+    {kGreen, kLeather, Emblem::Helmet},
 }};
 
 /// One face of the crate, about the origin and facing +z.

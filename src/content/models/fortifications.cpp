@@ -122,6 +122,27 @@ Asset<Mesh> CastleMesh() {
   return mesh.Build();
 }
 
+Asset<Mesh> RuinMesh() {
+  MeshBuilder mesh;
+  mesh.Paint(kEarth).Disc(kUp * 0.02f, 3.9f, 9);
+  mesh.Around(4, [&](int index) {
+    const float height = 0.7f + 0.25f * static_cast<float>(index);
+    mesh.Paint(kStone).Jitter(0.14f, index).Lathe({kTurretOffset, 0, kTurretOffset}, {{0.8f, -0.2f}, {0.72f, height}});
+    mesh.Paint(kSlate).Lathe({kTurretOffset, 0, kTurretOffset}, {{0.72f, height}, {0, height - 0.4f}});
+    mesh.Paint(kBrick).Box({0.7f, 0.25f, kCastleFace - 0.3f}, {1.7f, 2 - height, 0.6f});
+    mesh.Paint(kFooting).Rock({-1, 0.1f, 2.2f + height / 2}, {0.55f, 0.4f, 0.45f}, index);
+  });
+  mesh.Paint(kFooting).Mottle(0.2f).Jitter(0.25f).Dome({}, 1.8f, 1.1f, 7);
+  mesh.Jitter(0).Mottle(0).At(Placed({-0.9f, 0.8f, -1.1f}, {-35, 0, 50}),
+                              [&] { mesh.Slot(kSideSlot).Cone({}, 0.95f, 1.5f); });
+  mesh.At(Placed({0.4f, 1, 0}, {-20, 0, -18}), [&] {
+    mesh.Paint(kGold).Torus({}, 0.55f, 0.15f, 6).Around(6, [&] {
+      mesh.Rod({0, 0, 0.55f}, {0, 0.6f, 0.68f}, 0.2f, 0, 4);
+    });
+  });
+  return mesh.Build();
+}
+
 Asset<Mesh> DoorMesh() {
   constexpr float kMiddle = kDoorWidth / 2;
   MeshBuilder mesh;
@@ -153,7 +174,7 @@ Asset<Mesh> DropMarkerMesh() {
   const std::vector<Vec2> arrow = {{-0.7f, 0},    {0, -0.42f}, {0, -0.18f}, {0.6f, -0.18f},
                                    {0.6f, 0.18f}, {0, 0.18f},  {0, 0.42f}};
   MeshBuilder mesh;
-  mesh.At(Placed({}, {90, 0, 0}), [&] {
+  mesh.At(Placed({}, {90, 0, 0}, 0.82f), [&] {
     mesh.Paint(kGold).Prism({}, arrow, 0.25f);
     mesh.At({.scale = {1.25f, 1.35f, 1}}, [&] { mesh.Paint(kInk).Prism({0, 0, 0.1f}, arrow, 0.1f); });
   });

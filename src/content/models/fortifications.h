@@ -24,6 +24,8 @@ Asset<Mesh> CornerTowerMesh();
 
 /// With its gateway to -z.
 Asset<Mesh> CastleMesh();
+/// What is left of a castle: no higher than a wall, since walls will pass over it.
+Asset<Mesh> RuinMesh();
 /// Reaches from its hinge along +x.
 Asset<Mesh> DoorMesh();
 /// A pole, with a pennant that flies along +x.

@@ -20,7 +20,7 @@ constexpr Physique kHuge{
 void AddLittleLimbs(MeshBuilder& mesh, const SoldierRig& rig, Color cloth) {
   mesh.Mirrored([&](bool isLeft) {
     mesh.Bind(rig.Leg(isLeft)).Paint(kLeather).Box({kLittle.hip.x, 0.27f, 0.02f}, {0.27f, 0.54f, 0.33f});
-    mesh.Bind(rig.Arm(isLeft)).Paint(kSkin).Lathe(kLittle.Hand(), {{0, -0.17f}, {0.22f, -0.06f}, {0.17f, 0.14f}}, 4);
+    mesh.Bind(rig.Arm(isLeft)).Paint(kSkin).Lathe(kLittle.Hand(), {{0, -0.2f}, {0.26f, -0.07f}, {0.17f, 0.14f}}, 4);
     mesh.Slot(kSideSlot, cloth).Lathe(kLittle.Hand(), {{0.17f, 0.14f}, {0.21f, 0.5f}, {0, 0.6f}}, 4);
   });
 }
@@ -34,23 +34,23 @@ void AddLittleBody(MeshBuilder& mesh, const SoldierRig& rig, Color cloth = kWhit
   AddOutline(mesh, {{0, 0.32f}, {0.58f, 0.33f}, {0.45f, 1.2f}}, 6);
   AddPatch(mesh.Paint(kGold), {0, 0.635f, 0.39f}, {0.18f, 0.15f});
 
-  mesh.Bind(rig.Head()).Paint(kSkin).Lathe({}, {{0.22f, 1.04f}, {0.38f, 1.2f}, {0.36f, 1.74f}});
-  mesh.Mirrored([&] { AddPatch(mesh.Paint(kInk), {0.11f, 1.44f, 0.355f}, {0.1f, 0.2f}); });
+  mesh.Bind(rig.Head()).Paint(kSkin).Lathe({}, {{0.22f, 1.04f}, {0.38f, 1.2f}, {0.36f, 1.82f}});
+  mesh.Mirrored([&] { AddPatch(mesh.Paint(kInk), {0.12f, 1.47f, 0.355f}, {0.12f, 0.24f}); });
 }
 
 void AddHelmet(MeshBuilder& mesh, const SoldierRig& rig) {
-  // Steel, so that heads can be counted in a crowd of one colour; and pushed back, so that a face shows from above.
-  mesh.Bind(rig.Head()).At(Placed({0, 1.66f, -0.03f}, {-18, 0, 0}), [&] {
-    mesh.Paint(kIron).Lathe({}, {{0.32f, -0.02f}, {0.42f, -0.04f}, {0.39f, 0.1f}});
-    mesh.Paint(kSteel).Lathe({}, {{0.39f, 0.1f}, {0.28f, 0.3f}, {0, 0.4f}});
-    mesh.Slot(kSideSlot).Lathe({}, {{0.08f, 0.36f}, {0.18f, 0.54f}, {0, 0.76f}}, 4);
+  // The bright brim lets heads be counted in a crowd of one colour. It is pushed back, to show a face from above.
+  mesh.Bind(rig.Head()).At(Placed({0, 1.7f, -0.05f}, {-22, 0, 0}), [&] {
+    mesh.Paint(kSteel).Lathe({}, {{0.32f, -0.02f}, {0.44f, -0.04f}, {0.35f, 0.12f}});
+    mesh.Slot(kSideSlot).Lathe({}, {{0.35f, 0.12f}, {0.26f, 0.31f}, {0, 0.4f}});
+    mesh.Paint(kSteel).Lathe({}, {{0.1f, 0.35f}, {0, 0.62f}}, 4);
     AddOutline(mesh, {{0.4f, -0.56f}, {0.5f, -0.02f}, {0.35f, 0.37f}, {0, 0.48f}}, MeshBuilder::kSides);
   });
 }
 
 void AddCap(MeshBuilder& mesh, const SoldierRig& rig) {
   mesh.Bind(rig.Torso()).Slot(kSideSlot, kShade).Lathe({}, {{0.56f, 0.92f}, {0.3f, 1.2f}}, 6);
-  mesh.Bind(rig.Head()).At(Placed({0, 1.55f, -0.02f}, {-14, 0, 0}), [&] {
+  mesh.Bind(rig.Head()).At(Placed({0, 1.68f, -0.04f}, {-14, 0, 0}, 0.8f), [&] {
     // The feather and the drooping tip tell it from a helmet when it is seen from above.
     mesh.At({.rotation = AngleAxis(90, kUp), .scale = {1.12f, 1, 0.95f}}, [&] {
       mesh.Slot(kSideSlot, kShade).Lathe({}, {{0, 0}, {0.6f, 0}, {0.5f, 0.13f}}, 6);
@@ -91,7 +91,7 @@ void AddGiantTorso(MeshBuilder& mesh, const SoldierRig& rig) {
     mesh.Slot(kSideSlot).Lathe({}, {{0.66f, 1.12f}, {0.8f, 1.8f}});
     mesh.Paint(kDarkWood).Lathe({}, {{0.8f, 1.8f}, {0.76f, 1.96f}});
     mesh.Slot(kSideSlot).Lathe({}, {{0.76f, 1.96f}, {0.55f, 2.16f}, {0, 2.24f}});
-    AddOutline(mesh, {{0, 0.48f}, {0.84f, 0.5f}, {0.92f, 1.9f}, {0.6f, 2.3f}}, MeshBuilder::kSides);
+    AddOutline(mesh, {{0, 0.52f}, {0.8f, 0.53f}, {0.88f, 1.9f}, {0.6f, 2.3f}}, MeshBuilder::kSides);
     AddPatch(mesh.Paint(kGold), {0, 1.01f, 0.63f}, {0.36f, 0.28f});
   });
 }
@@ -169,7 +169,7 @@ Asset<RiggedMesh> MinerMesh() {
   AddLittleBody(mesh, rig, kWood);
   mesh.Bind(rig.Head())
       .Paint(kGold)
-      .Lathe({0, 1.55f, 0}, {{0, 0}, {0.58f, 0}, {0.47f, 0.1f}, {0.36f, 0.38f}, {0, 0.48f}});
+      .Lathe({0, 1.62f, 0}, {{0, 0}, {0.58f, 0}, {0.47f, 0.1f}, {0.36f, 0.38f}, {0, 0.48f}});
   mesh.Paint(kSnow).Rod({0, 1.78f, 0.3f}, {0, 1.8f, 0.54f}, 0.12f, 0.15f);
   mesh.Bind(rig.Arm(false)).At(Placed(kLittle.Hand(), {110, 0, 0}), [&] {
     mesh.Paint(kDarkWood).Cylinder({0, -0.2f, 0}, 0.07f, 1.25f, 4).Paint(kSteel);

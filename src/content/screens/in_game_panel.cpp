@@ -20,12 +20,13 @@ constexpr float kTopRow = -82;
 constexpr Vec2 kScoreRowSize{300, 58};
 
 app_shell::ScoreElement& AddScoreRow(SceneObject& board) {
-  SceneObject& row = AddPanel(board, At({}, kScoreRowSize), "frames/rounded", palette::kInk.WithAlpha(0.7f)).Object();
+  SceneObject& row = AddPanel(board, At({}, kScoreRowSize), "frames/rounded", palette::kInk.WithAlpha(0.8f)).Object();
+  AddIcon(row, At(anchor::kLeft, {29, 0}, Vec2(kScoreRowSize.y)), "frames/disc", palette::kCream);
   return row.Add<app_shell::ScoreElement>({
       .name = AddLabel(row, Fill({.left = 68, .right = 100}), {}, {.size = 34, .align = HorizontalAlign::Left}),
       .point = AddLabel(row, Fill({.left = 200, .right = 14}), {},
                         {.size = 34, .color = palette::kGold, .align = HorizontalAlign::Right}),
-      .castle = AddIcon(row, At(anchor::kLeft, {34, 2}, {62, 62}), "icons/castle"),
+      .castle = AddIcon(row, At(anchor::kLeft, {29, 3}, {52, 52}), "icons/castle"),
   });
 }
 

@@ -93,7 +93,7 @@ Image& AddBadge(SceneObject& parent) {
 Asset<Sprite> ButtonSprite(Tone tone) { return TonedSprite("button", tone); }
 
 ButtonParts AddBlankButton(SceneObject& parent, std::string name, const Placement& placement, Tone tone) {
-  constexpr Color kDull{0.74f, 0.72f, 0.8f, 1};
+  constexpr Color kDull{0.84f, 0.82f, 0.88f, 1};
   constexpr float kUsualHeight = 150;
   SceneObject& object = AddElement(parent, std::move(name), placement);
   Button& button = object.Add<Button>({.disabledTint = kDull});

@@ -13,7 +13,7 @@ inline constexpr Color kFadedInk = Color::Hex(0x6B6490);
 /// The inside of a popup.
 inline constexpr Color kCream = Color::Hex(0xFFF3D6);
 /// Over the game while a popup shows.
-inline constexpr Color kDim = Color::Hex(0x171030, 0.7f);
+inline constexpr Color kDim = Color::Hex(0x1F1458, 0.78f);
 
 inline constexpr Color kGold = Color::Hex(0xFFD83D);
 inline constexpr Color kDiamond = Color::Hex(0x7FE3FF);
