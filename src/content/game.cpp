@@ -4,6 +4,7 @@
 #include "app_shell/flow/battle_shell.h"
 #include "app_shell/flow/game_controller.h"
 #include "app_shell/flow/in_game_controller.h"
+#include "app_shell/overlays/ads_not_ready_overlay.h"
 #include "app_shell/overlays/common_ui_controller.h"
 #include "app_shell/popups/settings_popup.h"
 #include "content/battle/battlefield.h"
@@ -35,6 +36,7 @@ void OnLoad(const Settings& settings) {
   foundation::KovLog::SetDebugModeOn(settings.isVerbose);
   LoadResources();
   app_shell::CommonUiController::Initialize();
+  app_shell::AdUiController::Initialize();
 }
 
 void BuildServiceClient(const Settings& settings) {

@@ -8,6 +8,7 @@
 #include "app_shell/flow/in_game_controller.h"
 #include "app_shell/navigation/nav.h"
 #include "app_shell/panels/game_content_types.h"
+#include "app_shell/popups/settings_popup.h"
 #include "battle/passive_opponents.h"
 #include "battle/sides/has_owner.h"
 #include "content/levels/level_templates.h"
@@ -37,9 +38,10 @@ content::LevelData LevelWithOpponents(int count) {
 
 }  // namespace
 
-void GameTest::UsePassiveOpponents(int count) {
-  Resources::AddTemplate(InGameController::LevelPath(content::LevelList().front()), [count](SceneObject& level) {
-    content::BuildBattleLevel(level, LevelWithOpponents(count), {.addPlayer = battle::AddPassiveOpponents});
+void GameTest::UsePassiveOpponents(int count, bool noUpgradeMode) {
+  Resources::AddTemplate(InGameController::LevelPath(content::LevelList().front()), [=](SceneObject& level) {
+    content::BuildBattleLevel(level, LevelWithOpponents(count),
+                              {.addPlayer = battle::AddPassiveOpponents, .noUpgradeMode = noUpgradeMode});
   });
 }
 
@@ -52,12 +54,12 @@ void GameTest::StartAtMenu(int level, const content::Settings& settings) {
   ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
 }
 
-void GameTest::StartOnline(std::string_view gameSettings) {
+content::Settings GameTest::AcceptHandshake(std::string_view gameSettings) {
   constexpr std::string_view kReply =
       R"({{"ServerReturnCode": 0, "playerId": 77, "abTestId": 3, "abTestGroup": 1, "gameSettings": {}}})";
   _host.http.Answer("", {.text = R"({"ServerReturnCode": 0})"});
   _host.http.Answer("/initialize", {.text = fmt::format(kReply, gameSettings)});
-  StartAtMenu(1, {.serviceHost = "service.example", .gameId = 1, .storeHost = "store.example", .isVerbose = true});
+  return {.serviceHost = "service.example", .gameId = 1, .storeHost = "store.example", .isVerbose = true};
 }
 
 void GameTest::StartBattle() {
@@ -66,6 +68,11 @@ void GameTest::StartBattle() {
   SessionController::SessionStarted().Add(waiting, [&] { hasStarted = true; });
   Tap("Battle");
   ASSERT_TRUE(RunUntil([&] { return hasStarted; }));
+}
+
+void GameTest::OpenSettings() {
+  Tap("Settings");
+  ASSERT_TRUE(WaitForPopup(SettingsPopup::kContentType));
 }
 
 void GameTest::EndBattle(bool won) {

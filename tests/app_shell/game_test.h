@@ -19,16 +19,20 @@ class GameTest : public test_support::EngineTest {
  protected:
   /// Ahead of the start: replaces the first level by one whose opponents do nothing. The first of them stands to the
   /// north of the player, with 14 between their walls, and the second to the east.
-  static void UsePassiveOpponents(int count = 1);
+  static void UsePassiveOpponents(int count = 1, bool noUpgradeMode = false);
 
   /// Starts the engine and runs no frame.
   void StartGame(const content::Settings& settings = {});
   /// As a player who has won the tutorial and reached that level; runs until the main menu can be pressed.
   void StartAtMenu(int level = 1, const content::Settings& settings = {});
-  /// The same at level 1, with a service that accepts the handshake and sends these game settings, in JSON.
-  void StartOnline(std::string_view gameSettings = "{}");
+  /// Sets up a service that accepts the handshake and sends these game settings, in JSON. Gives the way to it.
+  content::Settings AcceptHandshake(std::string_view gameSettings);
+  /// To the main menu of level 1, with such a service.
+  void StartOnline(std::string_view gameSettings = "{}") { StartAtMenu(1, AcceptHandshake(gameSettings)); }
   /// Presses the battle button and runs until the turns begin.
   void StartBattle();
+  /// In a battle: presses the settings button and runs until its popup can be pressed.
+  void OpenSettings();
   /// Defeats every opponent, or the player, and runs until the game-over panel can be pressed.
   void EndBattle(bool won);
   /// Presses the game-over panel's button and runs until the next main menu can be pressed.

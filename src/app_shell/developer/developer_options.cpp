@@ -67,6 +67,10 @@ int AbTestId() { return KovGm::Config().AbTestId(); }
 
 int AbTestGroup() { return KovGm::Config().AbTestGroup(); }
 
+void UpdateAbTest() { AssignAbTest(AbTestId(), AbTestGroup()); }
+
+void ClearAbTest() { AssignAbTest(0, 0); }
+
 std::string IsOrrinAnalyticsEnabled() {
   const Ref<KovAnalyticsController> analytics = Scene::Find<KovAnalyticsController>();
   return analytics && analytics->IsCustomEventServiceEnabled() ? "True" : "False";
@@ -120,8 +124,8 @@ std::vector<DebugOption> Options() {
       {"AbTest", "ABTestId", DebugValue<int>{AbTestId, [](int id) { KovGm::Config().SetAbTestId(id); }}, 4},
       {"AbTest", "ABTestGroup", DebugValue<int>{AbTestGroup, [](int group) { KovGm::Config().SetAbTestGroup(group); }},
        5},
-      {"AbTest", "Update AbTest", DebugButton{[] { AssignAbTest(AbTestId(), AbTestGroup()); }}, 6},
-      {"AbTest", "Clear AbTest", DebugButton{[] { AssignAbTest(0, 0); }}, 7},
+      {"AbTest", "Update AbTest", DebugButton{UpdateAbTest}, 6},
+      {"AbTest", "Clear AbTest", DebugButton{ClearAbTest}, 7},
 
       {"AnalyticsTest", "IsOrrinAnalyticsEnabled", DebugText{IsOrrinAnalyticsEnabled}},
       {"AnalyticsTest", "SendStringAndIntParameter", DebugButton{SendStringAndIntParameter}},

@@ -11,6 +11,9 @@ namespace app_shell {
 /// Where a developer sends the complaints about tweens that should show on the screen.
 class TweenLogHandler {
  public:
+  /// Connects nothing: which complaints deserve a lamp is for the developer who hunts one to say.
+  static void Init() {}
+
   /// Both carry the text.
   static Event<std::string_view>& OnTweenLogIntercepted();
   static Event<std::string_view>& OnExceptionIntercepted();

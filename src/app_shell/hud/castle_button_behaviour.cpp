@@ -33,10 +33,12 @@ void CastleButtonBehaviour::Awake() {
   Switch::Connect(*this, &CastleButtonBehaviour::_buttonEnabled);
   Show(false);
   battle::SessionController::SessionStarted().Add(this, &CastleButtonBehaviour::OnSessionStarted);
+  // From then on the camera is the fallen castle's.
+  battle::SessionController::SessionEnded().Add(this, [this] { _cameraChange.Kill(); });
 }
 
 void CastleButtonBehaviour::OnDisable() {
-  if (CoroutineController::IsCoroutineRunning(kRoutineKey)) CoroutineController::StopCoroutine(kRoutineKey);
+  CoroutineController::StopIfRunning(kRoutineKey);
   // Or it would still show during the next battle's introduction.
   Show(false);
 }

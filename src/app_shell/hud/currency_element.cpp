@@ -21,8 +21,7 @@ int CurrencyElement::CurrencyAmount() const {
 }
 
 void CurrencyElement::Start() {
-  _currentCoin = CurrencyAmount();
-  Show(_currentCoin);
+  Settle();
   const std::string_view key = IsGold() ? StatKeys::kCurrencyAmount : StatKeys::kPlayerOutOfGameCurrency;
   PlayerData::Stats()[key]->Changed().Add(this, &CurrencyElement::UpdateCoin);
   GameController::InsufficientFundOccured().Add(this, &CurrencyElement::ShakeElement);
@@ -38,7 +37,13 @@ void CurrencyElement::Show(int amount) const { _fields.currencyText->SetText(fou
 void CurrencyElement::UpdateCoin() {
   constexpr float kCountSeconds = 1;
   tween::Value(this, _currentCoin, CurrencyAmount(), kCountSeconds, [this](int counter) { Show(counter); });
-  CoroutineController::DoAfterGivenTime(kCountSeconds, {this, [this] { _currentCoin = CurrencyAmount(); }});
+  // This also finishes a count that a change of level has cut short.
+  CoroutineController::DoAfterGivenTime(kCountSeconds, {this, &CurrencyElement::Settle});
+}
+
+void CurrencyElement::Settle() {
+  _currentCoin = CurrencyAmount();
+  Show(_currentCoin);
 }
 
 void CurrencyElement::ShakeElement() {

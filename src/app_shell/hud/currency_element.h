@@ -38,6 +38,7 @@ class CurrencyElement final : public Component {
 
   bool IsGold() const { return _fields.currencyType == game_data::CurrencyType::Gold; }
   void Show(int amount) const;
+  void Settle();
   void Slide(CoinBarPos side);
 
   Fields _fields;

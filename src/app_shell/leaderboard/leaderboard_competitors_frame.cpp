@@ -18,8 +18,9 @@ constexpr float kCompetitorElementScaleTime = 0.5f;
 using game_data::SaturatingAdd;
 
 void LeaderboardCompetitorsFrame::Awake() {
-  for (const auto& row : _fields.competitorElements)
+  for (const auto& row : _fields.competitorElements) {
     row->SentToTop().Add(this, &LeaderboardCompetitorsFrame::OnSentToTop);
+  }
 }
 
 void LeaderboardCompetitorsFrame::UpdateProgress(int playerCurrentPosition, float movementTime, int progressAmount) {

@@ -17,10 +17,6 @@ constexpr foundation::KovLog kLog("AsyncPopupView", foundation::DebugLevels::Inf
 constexpr std::string_view kContentKey = "AsyncPopupView_InitializeContent";
 constexpr std::string_view kDeadlineKey = "AsyncPopupView_WatchDeadline";
 
-void StopIfRunning(std::string_view key) {
-  if (CoroutineController::IsCoroutineRunning(key)) CoroutineController::StopCoroutine(key);
-}
-
 std::optional<UtcTime> DeadlineOf(const AsyncPopupParams& params) {
   if (params.waitTimeInSeconds == AsyncPopupParams::kNoDeadline) return std::nullopt;
   return Time::UtcNow() + std::chrono::seconds(params.waitTimeInSeconds);
@@ -51,7 +47,9 @@ bool AsyncPopupView::OpenPopup(const std::shared_ptr<PopupParams>& popupParams) 
 
   _isPreparing = true;
   if (_popupParams->showLoadingOverlay) {
-    Nav::Overlay()->Open(std::make_shared<OverlayParams>(_popupParams->loadingOverlayContentType, false));
+    const auto loading = std::make_shared<OverlayParams>(_popupParams->loadingOverlayContentType, false);
+    loading->showBackgroundImage = false;
+    Nav::Overlay()->Open(loading);
   }
   CoroutineController::StartCoroutine(this, WatchDeadline(DeadlineOf(*_popupParams)), {.key = kDeadlineKey});
   CoroutineController::StartCoroutine(this, InitializeContent(),
@@ -70,7 +68,7 @@ Routine AsyncPopupView::WatchDeadline(std::optional<UtcTime> toBeClosedAt) {
 
 void AsyncPopupView::OnContentFinished(bool isStopped) {
   if (isStopped) return;
-  StopIfRunning(kDeadlineKey);
+  CoroutineController::StopIfRunning(kDeadlineKey);
   _isPreparing = false;
   if (!_popupParams->showLoadingOverlay || !Nav::Overlay()->ActiveView()) return Show();
   Nav::Overlay()->Closed().Add(this, &AsyncPopupView::OnLoadingPopupClosed);
@@ -107,8 +105,8 @@ void AsyncPopupView::ClosePopupNow() {
 void AsyncPopupView::StopPreparing() {
   Nav::Overlay()->Closed().Remove(this, &AsyncPopupView::OnLoadingPopupClosed);
   if (!std::exchange(_isPreparing, false)) return;
-  StopIfRunning(kContentKey);
-  StopIfRunning(kDeadlineKey);
+  CoroutineController::StopIfRunning(kContentKey);
+  CoroutineController::StopIfRunning(kDeadlineKey);
   Nav::Overlay()->Close();
 }
 

@@ -56,6 +56,12 @@ void BlackenManager::PopupOnOpening(std::string_view contentType) {
   HandleElementElevation({.popup = contentType});
 }
 
+void BlackenManager::PopupOnClosed() {
+  HandleElementElevation({});
+  // With the switch off no popup can follow, and the manager would not say so until it is on again.
+  if (!Nav::Popup()->ShouldOpenPopup()) PopupOnAllPopupsClosed();
+}
+
 void BlackenManager::PopupOnAllPopupsClosed() {
   if (!Nav::Overlay()->ActiveView()) BackgroundObject().SetActive(false);
 }

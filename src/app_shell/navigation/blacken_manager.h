@@ -43,7 +43,7 @@ class BlackenManager final : public Component {
   void OverlayOnOpening(std::string_view contentType);
   void OverlayOnClosed();
   void PopupOnOpening(std::string_view contentType);
-  void PopupOnClosed() { HandleElementElevation({}); }
+  void PopupOnClosed();
   void PopupOnAllPopupsClosed();
 
   SceneObject& BackgroundObject() const { return _fields.backgroundObjectImage->Object(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ struct OverlayParams : ContentParams {
 
   /// Without it the overlay shows and hides at once.
   bool animationEnabled;
+  /// These two are there for the overlay to read: neither its base nor the dim heeds them.
+  bool ignoreCloseButton = false;
+  bool showBackgroundImage = true;
 };
 
 struct LoadingOverlayParams : OverlayParams {
@@ -61,3 +65,8 @@ struct LoadingOverlayParams : OverlayParams {
 };
 
 }  // namespace app_shell
+
+template <>
+struct std::hash<app_shell::PopupParams> {
+  size_t operator()(const app_shell::PopupParams& params) const { return hash<string>()(params.contentType); }
+};

@@ -19,6 +19,12 @@ constexpr std::string_view kOpeningKey = "PopupManager_OpenFromQueue";
 
 }  // namespace
 
+PopupManager::ViewInfo PopupManager::ViewInfo::CreateRestoreInfo(std::string_view contentType, std::any restoreArgs) {
+  return {.params = std::dynamic_pointer_cast<PopupParams>(Nav::Popup()->GetPopupView(contentType)->Params()),
+          .restore = true,
+          .restoreArgs = std::move(restoreArgs)};
+}
+
 void PopupManager::Start() {
   ContentManagerBase::Start();
   _parentOrder = Object().Get<Canvas>()->SortingOrder();
@@ -44,22 +50,22 @@ void PopupManager::Register(const std::shared_ptr<PopupParams>& popupToBeOpened)
   _incomingPopupScreen.Invoke();
   if (IsBlacklisted(contentType) || !ShouldOpen()) popupToBeOpened->navigationType = NavigationType::Stack;
   if (popupToBeOpened->navigationType == NavigationType::Stack) {
-    _waitStackQueue.Push({.params = popupToBeOpened});
+    _waitStackQueue.Push(ViewInfo::CreateOpenInfo(popupToBeOpened));
   } else {
-    _waitStackQueue.Enqueue({.params = popupToBeOpened});
+    _waitStackQueue.Enqueue(ViewInfo::CreateOpenInfo(popupToBeOpened));
   }
   StartOpening();
 }
 
 bool PopupManager::Restore(std::string_view contentType, std::any restoreArgs) {
-  const auto params = std::dynamic_pointer_cast<PopupParams>(GetPopupView(contentType)->Params());
-  if (!params) {
+  ViewInfo request = ViewInfo::CreateRestoreInfo(contentType, std::move(restoreArgs));
+  if (!request.params) {
     kLog.Error("ATTEMPTED TO RESTORE A POPUP NEVER OPENED BEFORE! THIS IS NOT ALLOWED!");
     return false;
   }
-  kLog.Debug("REGISTER POPUP FOR RESTORE: " + params->contentType);
+  kLog.Debug("REGISTER POPUP FOR RESTORE: " + request.params->contentType);
   _incomingPopupScreen.Invoke();
-  _waitStackQueue.Push({.params = params, .restore = true, .restoreArgs = std::move(restoreArgs)});
+  _waitStackQueue.Push(std::move(request));
   StartOpening();
   return true;
 }
@@ -90,7 +96,7 @@ void PopupManager::WaitForNextPanel() {
   Event<std::string_view>& panelOpening = Nav::Panel()->Opening();
   panelOpening.Remove(this, &PopupManager::PanelOnOpened);
   panelOpening.AddOnce(this, &PopupManager::PanelOnOpened);
-  if (CoroutineController::IsCoroutineRunning(kOpeningKey)) CoroutineController::StopCoroutine(kOpeningKey);
+  CoroutineController::StopIfRunning(kOpeningKey);
 }
 
 bool PopupManager::WaitForPanelAnimations() {

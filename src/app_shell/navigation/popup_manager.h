@@ -31,6 +31,12 @@ class PopupManager final : public ContentManagerBase {
 
   /// A waiting request.
   struct ViewInfo {
+    static ViewInfo CreateOpenInfo(std::shared_ptr<PopupParams> parameters) {
+      return {.params = std::move(parameters)};
+    }
+    /// With the params of that popup's last opening; null ones if it has had none.
+    static ViewInfo CreateRestoreInfo(std::string_view contentType, std::any restoreArgs);
+
     std::shared_ptr<PopupParams> params;
     /// Whether it shows a popup again as it was.
     bool restore = false;

@@ -10,6 +10,12 @@ struct AdContentTypes {
   static constexpr std::string_view kAdsNotReadyOverlay = "AdsNotReadyOverlay";
 };
 
+/// Where an advertising network's screens are hooked up, before the first scene is built. The game has no such network.
+class AdUiController final : public Component {
+ public:
+  static void Initialize() {}
+};
+
 /// Tells that there is no video to watch for a reward.
 class AdsNotReadyOverlay final : public OverlayView {
  public:

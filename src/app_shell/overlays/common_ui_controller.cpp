@@ -16,6 +16,13 @@ struct State {
   Scope waiting;
 };
 
+void RequestUpdatePopup() {
+  constexpr std::string_view kPopup = CommonContentTypes::kUpdateRequiredPopup;
+  PopupManager& popups = *Nav::Popup();
+  if (popups.CompareActiveContentType(kPopup) || popups.ExistsInQueue(kPopup)) return;
+  popups.Register(kPopup, NavigationType::Stack);
+}
+
 }  // namespace
 
 void CommonUiController::Initialize() {
@@ -25,7 +32,11 @@ void CommonUiController::Initialize() {
 }
 
 void CommonUiController::OnUpdateRequired() {
-  Nav::Popup()->Register(CommonContentTypes::kUpdateRequiredPopup, NavigationType::Stack);
+  RequestUpdatePopup();
+  // The tutorial's battle starts by itself and sweeps all popups away. This one must not be lost with them.
+  Nav::Panel()->Opening().Add(EngineLifetime(), [](std::string_view panel) {
+    if (panel == CommonContentTypes::kMainMenuPanel) RequestUpdatePopup();
+  });
 }
 
 void CommonUiController::OnIDFACustomUiAuthorizationInitiated(bool openedAtStart, bool isInitial) {

@@ -22,6 +22,9 @@ class ConsentOverlay final : public OverlayView, public PressHandler {
 
   explicit ConsentOverlay(Fields fields) : OverlayView(std::move(fields.overlay)), _linkText(fields.linkText) {}
 
+  /// No consent is recorded: the button only closes the overlay, as its close button.
+  static void OnOkButtonClicked() {}
+
  private:
   void OnPointerClick(const PointerEvent& event) override;
 

@@ -17,15 +17,15 @@ Ref<InGamePanel> InGamePanel::Active() { return Nav::Panel()->ActiveView().As<In
 
 void InGamePanel::Open(const std::shared_ptr<PanelParams>& panelParams) {
   InitializeElements();
-  battle::Scoreboard::ScoreboardChanged().AddOnce(this, &InGamePanel::OnFirstScoreBoard);
+  RegisterEvents();
   _fields.scoreboard->Object().SetActive(false);
   PanelView::Open(panelParams);
 }
 
 void InGamePanel::Close() {
   PanelView::Close();
-  battle::Scoreboard::ScoreboardChanged().RemoveAll(this);
-  _fields.scoreboard->Dispose();
+  UnregisterEvents();
+  DisposeElements();
 }
 
 void InGamePanel::InitializeElements() const {
@@ -34,6 +34,12 @@ void InGamePanel::InitializeElements() const {
                                         : fmt::format("LEVEL {}", game_data::PlayerData::FixedPlayerLevel()));
   _fields.settingsButton->SetActive(!isTutorial);
 }
+
+void InGamePanel::RegisterEvents() {
+  battle::Scoreboard::ScoreboardChanged().AddOnce(this, &InGamePanel::OnFirstScoreBoard);
+}
+
+void InGamePanel::UnregisterEvents() const { battle::Scoreboard::ScoreboardChanged().RemoveAll(this); }
 
 void InGamePanel::OnFirstScoreBoard() const {
   _fields.scoreboard->Object().SetActive(true);

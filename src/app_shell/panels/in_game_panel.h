@@ -37,6 +37,9 @@ class InGamePanel final : public PanelView {
   void Open(const std::shared_ptr<PanelParams>& panelParams) override;
 
   void InitializeElements() const;
+  void DisposeElements() const { _fields.scoreboard->Dispose(); }
+  void RegisterEvents();
+  void UnregisterEvents() const;
   void OnFirstScoreBoard() const;
 
   Fields _fields;

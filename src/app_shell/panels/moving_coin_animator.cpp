@@ -5,7 +5,7 @@
 
 namespace app_shell {
 
-void MovingCoinAnimator::Awake() {
+void MovingCoinAnimator::OnEnable() {
   for (const Ref<SceneObject>& coin : _fields.coins) coin->SetActive(false);
 }
 

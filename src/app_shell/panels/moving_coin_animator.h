@@ -35,7 +35,8 @@ class MovingCoinAnimator final : public Component {
   static float GetDuration() { return 1; }
 
  private:
-  void Awake() override;
+  /// Hides the pieces, also those of a flight that a change of level has cut short.
+  void OnEnable() override;
 
   void Burst(Ref<SceneObject> coin, float delay, std::function<void()> onArrived);
   void Fly(Ref<SceneObject> coin, std::function<void()> onArrived);

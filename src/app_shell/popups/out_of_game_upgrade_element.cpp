@@ -20,8 +20,9 @@ constexpr Color kTooDearButtonTint{0.55f, 0.55f, 0.62f, 1};
 
 std::string Describe(const game_data::UIOutStatDO& stat) {
   std::string text;
-  for (const char letter : stat.description)
+  for (const char letter : stat.description) {
     text += letter == '*' ? TrimmedText(stat.value, 2) : std::string(1, letter);
+  }
   return text;
 }
 
@@ -36,10 +37,10 @@ void OutOfGameUpgradeElement::Setup(const game_data::UIOutStatDO& stat) {
   _fields.costText->SetText(std::to_string(_cost));
   CheckPrice();
   const Look onSale = _level % kUpgradesInRound == 0 ? Look::Milestone : Look::Plain;
-  SetLook(stat.purchased ? Look::Bought : onSale);
+  SetUIToIndex(stat.purchased ? Look::Bought : onSale);
 }
 
-void OutOfGameUpgradeElement::SetLook(Look look) const {
+void OutOfGameUpgradeElement::SetUIToIndex(Look look) const {
   const auto index = static_cast<size_t>(look);
   _fields.background->SetSprite(_fields.bgs.at(index));
   _fields.buttonImage->SetSprite(_fields.buttons.at(index));
@@ -71,7 +72,7 @@ void OutOfGameUpgradeElement::CheckPrice() const {
 void OutOfGameUpgradeElement::OnPurchaseButtonClick() {
   if (!IsAffordable()) return;
   battle::HapticController::Instance()->StartLightHaptic();
-  SetLook(Look::Bought);
+  SetUIToIndex(Look::Bought);
   StatHelper::AddOutGameCurrency(-_cost);
   StatHelper::OutUpgradeLevelUp();
   _purchased.Invoke(*this);

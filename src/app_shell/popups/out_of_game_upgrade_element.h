@@ -56,7 +56,7 @@ class OutOfGameUpgradeElement final : public Component {
 
  private:
   bool IsAffordable() const;
-  void SetLook(Look look) const;
+  void SetUIToIndex(Look look) const;
 
   Fields _fields;
   Event<OutOfGameUpgradeElement&> _purchased;

@@ -32,6 +32,7 @@ class UpgradeSpawnPopup final : public PopupView {
   };
 
   struct Fields {
+    PopupView::Fields popup;
     std::vector<Ref<UpgradeSpawnElement>> spawnElements;
     /// The shopkeeper.
     Slider redMan;
@@ -40,7 +41,7 @@ class UpgradeSpawnPopup final : public PopupView {
 
   static constexpr std::string_view kContentType = "UpgradeSpawnPopup";
 
-  explicit UpgradeSpawnPopup(Fields fields) : PopupView(PopupView::Fields{}), _fields(std::move(fields)) {}
+  explicit UpgradeSpawnPopup(Fields fields) : PopupView(fields.popup), _fields(std::move(fields)) {}
 
   /// Raised with true once its rows are filled, and with false when it has slid out.
   static Event<UpgradeSpawnPopup&, bool>& OnUpgradePopupToggle();
@@ -54,6 +55,8 @@ class UpgradeSpawnPopup final : public PopupView {
   /// Refuses outside a battle.
   bool OpenPopup(const std::shared_ptr<PopupParams>& popupParams) override;
   void OnClosed() override;
+  /// The button slides in and out with the rest, so it is never hidden.
+  void SetCloseButtonVisibility(bool /*willBeOpened*/) override { PopupView::SetCloseButtonVisibility(true); }
 
  private:
   void OnAttached() override;

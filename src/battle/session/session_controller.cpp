@@ -214,7 +214,7 @@ void SessionController::StartTurn() {
 
 void SessionController::StopTurns() {
   _turnPaused = true;
-  if (CoroutineController::IsCoroutineRunning(kTurnRoutineKey)) CoroutineController::StopCoroutine(kTurnRoutineKey);
+  CoroutineController::StopIfRunning(kTurnRoutineKey);
 }
 
 Routine SessionController::TurnRoutine() {

@@ -109,8 +109,9 @@ app_shell::OverlayView& BuildConsentOverlay(SceneObject& root) {
                         "<link=\"https://duncrest.example/terms\"><color=#1F74D6>Terms of Use</color></link> and "
                         "<link=\"https://duncrest.example/privacy\"><color=#1F74D6>Privacy Policy</color></link>."});
   notice.message->SetCatchesPointer(true);
-  return root.Add<app_shell::ConsentOverlay>(
-      {.overlay = {.closeButton = AddNoticeButton(notice, "OK")}, .linkText = notice.message});
+  const Ref<Button> ok = AddNoticeButton(notice, "OK");
+  ok->Clicked().Add(ok, app_shell::ConsentOverlay::OnOkButtonClicked);
+  return root.Add<app_shell::ConsentOverlay>({.overlay = {.closeButton = ok}, .linkText = notice.message});
 }
 
 app_shell::OverlayView& BuildIDFAAuthorizationOverlay(SceneObject& root) {

@@ -119,8 +119,9 @@ app_shell::MovingCoinAnimator& AddFlyingDiamonds(SceneObject& root, SceneObject&
   SceneObject& flock = AddElement(root, "Flying Diamonds", At({}, {}));
   app_shell::MovingCoinAnimator::Fields fields{.targetPosition =
                                                    AddElement(counter, "Target", At(anchor::kLeft, {30, 0}, {}))};
-  while (fields.coins.size() < kCount)
+  while (fields.coins.size() < kCount) {
     fields.coins.emplace_back(AddIcon(flock, At({}, {96, 96}), "icons/diamond").Object());
+  }
   return flock.Add<app_shell::MovingCoinAnimator>(std::move(fields));
 }
 

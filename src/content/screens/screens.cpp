@@ -37,7 +37,7 @@ using app_shell::CommonContentTypes;
 using app_shell::GameContentTypes;
 
 /// What the dim does behind a popup.
-enum class Dim { Blocks, LetsPressesThrough, Clear };
+enum class Dim { Blocks, LetsPressesThrough };
 
 template <class View>
 struct ScreenEntry {
@@ -96,7 +96,6 @@ app_shell::PopupManager::Fields PopupRules() {
   app_shell::PopupManager::Fields rules;
   for (const auto& popup : Popups()) {
     rules.noDuplicateList.emplace_back(popup.contentType);
-    if (popup.dim == Dim::Clear) rules.popupsWithTransparentBackground.emplace_back(popup.contentType);
     if (popup.dim == Dim::LetsPressesThrough) rules.popupsWithNoRaycastingBackground.emplace_back(popup.contentType);
   }
   return rules;

@@ -1,6 +1,5 @@
 #include "content/screens/unit_popup.h"
 
-#include "app_shell/navigation/nav.h"
 #include "app_shell/popups/upgrade_spawn_info_element.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
 #include "content/ui/kit.h"
@@ -78,10 +77,9 @@ app_shell::PopupView& BuildUnitPopup(SceneObject& root) {
   root.SetLocalScale(Vec3(1));
   SceneObject& king = AddIcon(root, At(anchor::kBottom, {kKingPlace.x, -400}, Vec2(300)), "kings/crown").Object();
   const PopupParts sheet = AddPopupFrame(root, At(anchor::kBottom, {0, -kSheetSize.y / 2 - 100}, kSheetSize), "Army");
-  sheet.close->Clicked().Add(sheet.close, [] { app_shell::Nav::Popup()->Close(); });
   sheet.body->Add<LayoutGroup>({.spacing = kRowGap, .alignment = anchor::kTop, .stretchesChildren = true});
 
-  UpgradeSpawnPopup::Fields fields{.spawnElements = {},
+  UpgradeSpawnPopup::Fields fields{.popup = {.closeButton = sheet.close},
                                    .redMan = SlidingTo(king, kKingPlace),
                                    .background = SlidingTo(*sheet.frame, {0, kSheetTop - kSheetSize.y / 2})};
   for (int row = 0; row < kRowCount; ++row) fields.spawnElements.emplace_back(AddRow(*sheet.body));

@@ -37,11 +37,7 @@ void SetPressed(bool pressed) {
   InputController::Pressed().Invoke(pressed);
 }
 
-void StopWaitingForJoystick() {
-  if (CoroutineController::IsCoroutineRunning(kWaitJoystickCoroutineKey)) {
-    CoroutineController::StopCoroutine(kWaitJoystickCoroutineKey);
-  }
-}
+void StopWaitingForJoystick() { CoroutineController::StopIfRunning(kWaitJoystickCoroutineKey); }
 
 /// Up the screen is away from the camera.
 Vec3 OnGround(Vec2 direction) {

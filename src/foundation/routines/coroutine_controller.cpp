@@ -122,6 +122,10 @@ void CoroutineController::StopCoroutine(const Routine& routine) {
   if (routine) StopCoroutine(GenerateKey(routine));
 }
 
+void CoroutineController::StopIfRunning(std::string_view key) {
+  if (IsCoroutineRunning(key)) StopCoroutine(key);
+}
+
 bool CoroutineController::IsCoroutineRunning(std::string_view key) {
   const std::shared_ptr<KovCoroutine> coroutine = Find(key);
   return coroutine && coroutine->Running();

@@ -47,6 +47,8 @@ class CoroutineController {
   static void StopCoroutine(std::string_view key);
   /// Stops what runs under the key generated from a fresh routine of the same function.
   static void StopCoroutine(const Routine& routine);
+  /// For a key that may be free.
+  static void StopIfRunning(std::string_view key);
 
   static bool IsCoroutineRunning(std::string_view key);
   static bool IsCoroutineRunning(const Routine& routine) { return IsCoroutineRunning(GenerateKey(routine)); }

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app_shell/game_test.h"
+#include "battle/loot/loot_box_behaviour.h"
 #include "engine/application.h"
 #include "engine/debug/debug_options.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "game_data/player/player_data.h"
 
@@ -37,6 +39,15 @@ TEST_F(DeveloperOptionsTest, ShowTheGameAndChangeIt) {
 
   Option<DebugValue<int>>("Diamond Amount").set(250);
   EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 250);
+}
+
+TEST_F(DeveloperOptionsTest, DropACrateWithoutWaitingForItsTimer) {
+  Preferences::Set("settings", R"({"InitialLootBoxTimer": 9999})");
+  UsePassiveOpponents();
+  StartAtMenu();
+  StartBattle();
+  Press("SpawnLootBox");
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Scene::Find<battle::LootBoxBehaviour>()); }, 60));
 }
 
 TEST_F(DeveloperOptionsTest, AfterAWipeTheQuitHooksWriteNothingBack) {

@@ -6,7 +6,6 @@
 #include "app_shell/game_test.h"
 #include "app_shell/navigation/nav.h"
 #include "app_shell/panels/game_content_types.h"
-#include "app_shell/popups/settings_popup.h"
 #include "battle/sides/unit_spawn_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "battle/territory/castle_wall_controller.h"
@@ -15,6 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game_data/player/player_data.h"
 #include "gm_client/progress/kov_gm_player_progress.h"
 
@@ -35,11 +36,6 @@ class GameFlow : public GameTest {
       const auto giant = Side(id).Castle()->CastleSpawner()->Spawn(game_data::UnitTypes::Giant, place);
       wall.AddPusher(*giant.As<battle::PusherBehaviour>(), place);
     }
-  }
-
-  void OpenSettings() {
-    Tap("Settings");
-    ASSERT_TRUE(WaitForPopup(SettingsPopup::kContentType));
   }
 
   void StartAgain() {
@@ -154,6 +150,44 @@ TEST_F(GameFlow, LeavingAtTheGameOverPanelKeepsTheWinWithItsDiamondsOnce) {
     EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1 + wins);
     EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 10 * wins);
   }
+}
+
+TEST_F(GameFlow, APauseWhileTheDiamondsFlyLeavesTheCountersRightAndNoneInTheAir) {
+  StartAtMenu();
+  StartBattle();
+  EndBattle(true);
+  Tap("Claim");
+  RunSeconds(0.5);
+  TheEngine().SetPaused(true);
+  TheEngine().SetPaused(false);
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shows("Lvl. 2"));
+  EXPECT_EQ(Element("Diamond Counter")->GetInChildren<Text>()->GetText(), "10");
+
+  StartBattle();
+  EndBattle(false);
+  EXPECT_FALSE(Element("Flying Diamonds")->GetInChildren<Image>());
+}
+
+TEST_F(GameFlow, ImpatientPressesStartAndPayEachBattleOnce) {
+  StartAtMenu();
+  int battles = 0;
+  SessionController::SessionStarted().Add(EngineLifetime(), [&] { ++battles; });
+  const auto hammer = [this](std::string_view button) {
+    const Vec2 place = Element(button)->Get<RectTransform>()->ScreenRect().Center();
+    while (Nav::Panel()->ActiveView() && Element(button)) _finger.Tap(place);
+    for (int press = 0; press < 5; ++press) _finger.Tap(place);
+  };
+
+  hammer("Battle");
+  ASSERT_TRUE(RunUntil([&] { return battles > 0; }));
+  EndBattle(true);
+  hammer("Claim");
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+  EXPECT_EQ(battles, 1);
+  EXPECT_EQ(PlayerData::FixedPlayerLevel(), 2);
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 10);
 }
 
 TEST_F(GameFlow, RestartsInTheThickOfABattleLeaveNothingBehind) {

@@ -122,6 +122,15 @@ TEST_F(CameraAidsTest, TheCastleButtonShowsWhenTheViewIsPulledFarBack) {
   EXPECT_FALSE(CastleButton().IsActiveAndEnabled());
 }
 
+TEST_F(CameraAidsTest, ABattleThatEndsDuringTheFlightHomeKeepsItsViewOfTheFall) {
+  LookAway();
+  Tap(CastleButton().Object());
+  RunSeconds(1.7);
+  Side(1).Defeat();
+  RunSeconds(1);
+  EXPECT_EQ(CameraController::CurrentCamera(), CameraController::GetCamera(CameraType::DestroyCamera));
+}
+
 TEST_F(CameraAidsTest, ARestartDuringTheFlightHomeLeavesBothWorkingInTheNextBattle) {
   LookAway();
   CombatController::CombatStarted().Invoke(WallFacing(0, 1), WallFacing(1, 0));

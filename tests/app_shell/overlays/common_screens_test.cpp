@@ -4,6 +4,7 @@
 #include "app_shell/game_test.h"
 #include "app_shell/navigation/nav.h"
 #include "app_shell/overlays/consent_overlay.h"
+#include "app_shell/panels/game_content_types.h"
 #include "engine/storage/preferences.h"
 #include "gm_client/connectors/kov_analytics_controller.h"
 #include "gm_client/consent/kov_gm_idfa_controller.h"
@@ -40,10 +41,19 @@ TEST_F(CommonScreensTest, AnOutdatedGameIsSentToTheStoreAndCannotGetPastThat) {
   EXPECT_FALSE(battle::SessionController::IsRunning());
 }
 
+TEST_F(CommonScreensTest, AnOutdatedGameAtItsFirstStartIsStoppedAfterTheTutorial) {
+  StartGame(AcceptHandshake(R"({"minClientVersion": 99})"));
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kInGamePanel));
+  RunSeconds(4);
+  EndBattle(true);
+  Claim();
+  EXPECT_TRUE(WaitForPopup(CommonContentTypes::kUpdateRequiredPopup));
+}
+
 TEST_F(CommonScreensTest, AConsentRequestWaitsItsTurnAndEachAnswerIsReportedOnce) {
   constexpr std::string_view kConsent = CommonContentTypes::kIDFAAuthorizationOverlay;
   StartOnline();
-  EXPECT_FALSE(Nav::Popup()->ActiveView());
+  EXPECT_FALSE(Nav::Popup()->ActiveView() || Nav::Overlay()->ActiveView());
   int reports = 0;
   gm_client::KovAnalyticsController::ReportSent().Add(EngineLifetime(), [&] { ++reports; });
 

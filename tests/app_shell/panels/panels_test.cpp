@@ -51,6 +51,36 @@ TEST_F(MainMenu, EachButtonTogglesItsPopupAndReplacesTheOthers) {
   EXPECT_FALSE(Element("Battle"));
 }
 
+TEST_F(MainMenu, ABattleBegunFromUnderAPopupIsNotIntroducedInTheDark) {
+  StartAtMenu();
+  Tap("Map");
+  ASSERT_TRUE(WaitForPopup(MapPopup::kContentType));
+  const SceneObject& dim = *Nav::Popup()->Object().FindChild("Backdrop");
+  ASSERT_TRUE(dim.IsActive());
+
+  Tap("Battle");
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kInGamePanel));
+  EXPECT_FALSE(dim.IsActive());
+}
+
+TEST_F(MainMenu, AButtonLiftedAboveTheDimKeepsItsPlaceThroughAResize) {
+  StartAtMenu();
+  const auto place = [] { return Element("Map")->Position(); };
+  const Vec3 usual = place();
+  Tap("Map");
+  ASSERT_TRUE(WaitForPopup(MapPopup::kContentType));
+
+  const ScreenMetrics screen = _host.screen;
+  _host.screen.size = {768, 1024};
+  RunFrames(2);
+  Tap("Map");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Nav::Popup()->ActiveView());
+  _host.screen = screen;
+  RunFrames(2);
+  EXPECT_LT(glm::distance(place(), usual), 0.1f);
+}
+
 TEST_F(MainMenu, TheUpgradeMarkShowsWhenTheUnroundedCostIsAffordable) {
   struct Case {
     int bought;

@@ -16,11 +16,6 @@ using game_data::PlayerData;
 
 class SettingsPopupTest : public GameTest {
  protected:
-  void OpenSettings() {
-    Tap("Settings");
-    ASSERT_TRUE(WaitForPopup(SettingsPopup::kContentType));
-  }
-
   /// Whether the switch's knob stands on the right.
   static bool LooksOn(std::string_view name) {
     const Ref<SceneObject> track = Element(name);

@@ -36,6 +36,11 @@ class UnitPopupTest : public GameTest {
     StatHelper::SetCurrency(0, gold);  // Without the income of that frame.
   }
 
+  static void Reopen() {
+    Nav::Popup()->CloseNow();
+    Nav::Popup()->Open(std::make_shared<UpgradeSpawnPopupParams>(Spawner()));
+  }
+
   static float Gold() { return StatHelper::GetCurrency(0); }
   static battle::UnitSpawnController& Spawner() { return *Side(0).Castle()->CastleSpawner(); }
 
@@ -82,6 +87,42 @@ TEST_F(UnitPopupTest, TheCastleSellsAGiantAndAnArcherAndUpgradesAKind) {
   EXPECT_TRUE(battle::InGameCamera::IsEnabled());
 }
 
+TEST_F(UnitPopupTest, TheBackKeyClosesItAsItsButtonDoes) {
+  OpenWith(0);
+  _finger.PressBack();
+  RunSeconds(0.5);
+  EXPECT_FALSE(Nav::Popup()->ActiveView());
+  EXPECT_TRUE(battle::InGameCamera::IsEnabled());
+}
+
+TEST_F(UnitPopupTest, ACastleWithoutUpgradesOnlySellsAndAHiddenRowReturnsAtTheNextOpening) {
+  UsePassiveOpponents(1, true);
+  OpenWith(500);
+  EXPECT_FALSE(Element("Upgrade"));
+  EXPECT_TRUE(Shows(fmt::format("{:g}", Stat("Giant", UnitStatType::PushPower)->Value())));
+
+  Scene::Find<UpgradeSpawnPopup>()->ToggleSpawnElement(*DataAssets::Unit("Giant"), false);
+  EXPECT_FALSE(Row("Giant").IsActiveAndEnabled());
+  EXPECT_TRUE(Row("Archer").PurchaseButton().IsActiveAndEnabled());
+  Reopen();
+  EXPECT_TRUE(Row("Giant").PurchaseButton().IsActiveAndEnabled());
+}
+
+TEST_F(UnitPopupTest, ThePurchasePriceHoldsUntilTheNextOpening) {
+  OpenWith(500);
+  const auto pricePaid = [] {
+    const float before = Gold();
+    Row("Giant").OnPurchaseClick();
+    return before - Gold();
+  };
+  const float price = Price("Giant", UnitStatType::Cost);
+  Stat("Giant", UnitStatType::Cost)->SetIngameBaseStat({.value = 7});
+  Row("Giant").OnUpgradeClick();
+  EXPECT_EQ(pricePaid(), price);
+  Reopen();
+  EXPECT_EQ(pricePaid(), price + 7);
+}
+
 TEST_F(UnitPopupTest, OneGoldShortBuysNothing) {
   OpenWith(0);
   const float gold = Price("Giant", UnitStatType::UpgradeCost) - 1;
@@ -120,8 +161,7 @@ TEST_F(UnitPopupTest, NothingIsPaidForAnUpgradeBeyondTheHighestLevel) {
 
 TEST_F(UnitPopupTest, ASecondOpeningDeliversEachPurchaseOnce) {
   OpenWith(500);
-  Nav::Popup()->CloseNow();
-  Nav::Popup()->Open(std::make_shared<UpgradeSpawnPopupParams>(Spawner()));
+  Reopen();
   Row("Giant").OnPurchaseClick();
   Row("Giant").OnUpgradeClick();
   EXPECT_EQ(CountUnits("Giant"), 1);
