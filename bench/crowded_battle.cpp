@@ -90,6 +90,8 @@ void CrowdedBattle::SpawnCrowd(int64_t units) {
   for (int64_t index = 0; index < units; ++index) {
     const Vec3 start = _castlePosition + crowd::StartOf(index);
     const auto unit = Spawner().Spawn(game_data::UnitTypes::Pusher, start).As<battle::PusherBehaviour>();
+    // Off the side's roll for now: the crowd is larger than a castle would turn out.
+    SessionController::Player()->RemoveUnit(*unit);
     unit->Object().SetPosition(start);
     unit->ToggleLifetime(true);
     unit->SetTutorialPushPower(kPushPower);
@@ -97,6 +99,7 @@ void CrowdedBattle::SpawnCrowd(int64_t units) {
     _units.push_back(unit);
   }
   Spawner().ToggleAutoSpawnRoutines(false);
+  for (const auto& unit : _units) SessionController::Player()->AddUnit(*unit);
 }
 
 void CrowdedBattle::RunFrames(int count) {

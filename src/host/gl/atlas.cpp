@@ -44,7 +44,7 @@ Raster Framed(const Raster& inner) {
 
 }  // namespace
 
-Atlas::Atlas() : _texture(MakeTexture(kFirstSide)) {}
+Atlas::Atlas() : _texture(MakeTexture(kFirstSide)) { Forget(); }
 
 std::optional<Rect> Atlas::Find(const Quad& quad, float pixelsPerUnit) {
   const auto findOrStore = [this](Key key, const auto& rasterise) {
@@ -68,7 +68,13 @@ void Atlas::MakeRoom() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driverLimit);
   const int side = std::min(driverLimit, kLargestSide);
   if (side > _texture.Size().width) _texture = MakeTexture(side);
-  _shelves.clear();
+  Forget();
+}
+
+void Atlas::Forget() {
+  const int side = _texture.Size().width;
+  _packerNodes.resize(side);
+  stbrp_init_target(&_packer, side, side, _packerNodes.data(), side);
   _places.clear();
 }
 
@@ -81,18 +87,9 @@ std::optional<Rect> Atlas::Store(Key key, const Raster& raster) {
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
-  const int side = _texture.Size().width;
-  auto shelf = std::ranges::find_if(_shelves, [=](const Shelf& candidate) {
-    return candidate.height >= size.y && candidate.height <= size.y * 3 / 2 && candidate.free.x + size.x <= side;
-  });
-  if (shelf == _shelves.end()) {
-    const int bottom = _shelves.empty() ? 0 : _shelves.back().free.y + _shelves.back().height;
-    if (bottom + size.y > side) return std::nullopt;
-    shelf = _shelves.insert(shelf, {{0, bottom}, size.y});
-  }
-  const glm::ivec2 corner = shelf->free;
-  shelf->free.x += size.x;
-  return corner;
+  stbrp_rect place{.w = size.x, .h = size.y};
+  if (stbrp_pack_rects(&_packer, &place, 1) == 0) return std::nullopt;
+  return glm::ivec2(place.x, place.y);
 }
 
 }  // namespace host::gl

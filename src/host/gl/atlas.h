@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include <stb/stb_rect_pack.h>
+
 #include "engine/core/rect.h"
 #include "engine/render/quad_list.h"
 #include "host/gl/gl_objects.h"
@@ -38,18 +40,14 @@ class Atlas {
     int level = 0;
   };
 
-  /// A row of pictures of about one height.
-  struct Shelf {
-    /// The lower left corner of what is still free.
-    glm::ivec2 free;
-    int height = 0;
-  };
-
+  void Forget();
   std::optional<Rect> Store(Key key, const Raster& raster);
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
   Texture _texture;
-  std::vector<Shelf> _shelves;
+  /// Knows the outline of what is taken, which it keeps in the nodes.
+  stbrp_context _packer{};
+  std::vector<stbrp_node> _packerNodes;
   std::map<Key, Rect> _places;
 };
 

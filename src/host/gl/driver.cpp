@@ -25,8 +25,10 @@ bool IsSoftwareDriver() {
 }
 
 void TuneForDriver() {
+  if (!IsSoftwareDriver()) return;
   // It takes and frees megabytes for every frame, and the heap would hand them back to the kernel each time.
-  if (IsSoftwareDriver()) mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 }  // namespace host::gl

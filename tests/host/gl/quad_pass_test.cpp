@@ -112,6 +112,14 @@ TEST_F(QuadPassTest, APictureThatOverflowsTheAtlasIsStillRight) {
   }
 }
 
+TEST_F(QuadPassTest, PicturesOfUnlikeHeightsShareTheAtlasWithoutOverflowingIt) {
+  for (const int side : {1100, 700, 400, 250}) {
+    _painter->screen.AddRect({}, {{0, 0}, {side, side}}, kWhite, Square(side, 0xFF0000));
+  }
+  EXPECT_EQ(_display.Capture().At(32, 64), kRed);
+  EXPECT_EQ(_display.DrawCalls(), 1);
+}
+
 TEST_F(QuadPassTest, OnlyDepthTestedWorldQuadsHideBehindMeshes) {
   Scene::Create("Camera").Add<Camera>();
   Scene::Create("Wall").Add<MeshRenderer>({.mesh = MeshBuilder().Box({0, 0, 5}, {2, 2, 1}).Build()});
