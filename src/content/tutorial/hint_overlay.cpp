@@ -13,8 +13,8 @@ namespace {
 using app_shell::TutorialBase;
 using app_shell::TutorialType;
 
-/// Of a caption below the player's ring, in the views that the steps show at about the middle of the screen.
-constexpr float kBelowRing = -570;
+/// From the middle of the screen to a caption that is clear of the player's ring.
+constexpr float kBelowRing = -720;
 
 /// A hidden view with its caption, and the spot that its hand plays about.
 struct View {
@@ -88,7 +88,7 @@ void BuildHintOverlay(SceneObject& layer) {
        AddStroke<CollectUnitTutorial>(
            AddView(layer, "CollectUnit", kBelowRing, "Drag over your units\nto pick them up"), 240)},
       {TutorialType::MoveUnit,
-       AddTarget<MoveUnitTutorial>(AddView(layer, "MoveUnit", kBelowRing, "Carry units to the wall"))},
+       AddTarget<MoveUnitTutorial>(AddView(layer, "MoveUnit", kBelowRing + 100, "Carry units to the wall"))},
       {TutorialType::MoveCastle,
        AddTarget<MoveCastleTutorial>(AddView(layer, "MoveCastle", kBelowRing - 188, "Drop units beside the castle"))},
       {TutorialType::Zoom, AddGesture(AddView(layer, "Zoom", kBelowRing), "or turn the mouse wheel")},

@@ -10,15 +10,16 @@ namespace content {
 
 void AddTutorialTemplate() {
   constexpr std::string_view kName = app_shell::InGameController::kTutorialLevel;
-  Resources::AddTemplate(app_shell::InGameController::LevelPath(kName),
-                         [data = LoadTutorial(kName)](SceneObject& level) {
-                           BuildTutorialBattlefield(level, data);
-                           level.Add<app_shell::TutorialLevelBehaviour>({
-                               .level = {.skybox = SkyOf(data.level.environment)},
-                               .unitToSpawn = Resources::LoadTemplate("Units/Grunt"),
-                               .tutorials = BuildTutorialSteps(level, data),
-                           });
-                         });
+  const std::string path = app_shell::InGameController::LevelPath(kName);
+  if (Resources::LoadTemplate(path)) return;
+  Resources::AddTemplate(path, [data = LoadTutorial(kName)](SceneObject& level) {
+    BuildTutorialBattlefield(level, data);
+    level.Add<app_shell::TutorialLevelBehaviour>({
+        .level = {.skybox = SkyOf(data.level.environment)},
+        .unitToSpawn = Resources::LoadTemplate("Units/Grunt"),
+        .tutorials = BuildTutorialSteps(level, data),
+    });
+  });
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 
 namespace content {
 
-/// Reads the tutorial level and adds its template, after the battle's resources. Throws `AssetError`.
+/// Reads the tutorial level and adds its template, after the battle's resources, unless there is one. Throws
+/// `AssetError`.
 void AddTutorialTemplate();
 
 }  // namespace content

@@ -88,7 +88,7 @@ void AddFirstLand(Script& script, const Cast& cast, const TutorialData& data) {
       "PushWall",
       {.step = {.arrow = cast.markers.pushArrow}, .cityWall = cast.northWall, .customHand = cast.markers.hand});
   script.Add<AreaShowTutorial>("AreaShow", {.areaCamTransform = script.Point(data.areaView)});
-  script.Add<CollectTutorial>("CollectAgain", {.kingSpeech = "Push on to the gold!"});
+  script.Add<CollectTutorial>("CollectAgain", {});
   script.Add<AreaTutorial>("Area", {.cityWall = cast.northWall, .pusherToAdd = cast.unseenPusher});
   script.Add<LootBoxTutorial>("LootBox", {.spawnPosition = script.Point(data.cratePosition),
                                           .camPosition = script.Point(data.crateView),
