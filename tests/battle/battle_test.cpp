@@ -39,6 +39,8 @@ void RecordingShell::BeginTransition(Action onCovered) { tween::Delay(this, kFad
 void RecordingShell::EndTransition(Action onUncovered) { tween::Delay(this, kFadeTime, onUncovered); }
 
 BattleTest::BattleTest() {
+  _host.dataFolder.replace_filename("battle_test_data");
+  KillAndRestart();
   const auto buildScene = [this] {
     foundation::PlayerStats::Initialize(game_data::PlayerData::Stats());
     content::BuildBattleSystems();

@@ -39,7 +39,7 @@ struct RecordingShell final : Component, ShellServices {
   int unitPopups = 0;
 };
 
-/// A battle on the real templates and physics, without any screen.
+/// A battle on the real templates and physics, without any screen. Its numbers are those of tests/battle/tuning/.
 class BattleTest : public test_support::EngineTest {
  protected:
   /// The player, and one opponent 32 to the north: 14 between their walls.

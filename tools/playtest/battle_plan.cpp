@@ -108,6 +108,19 @@ bool IsAboutToTimeOut() {
          SessionController::Scoreboard().Loser()->IsPlayer();
 }
 
+/// Whether neither a wall nor an area would stop it at once.
+bool CanCastleGo(CardinalDirection direction) {
+  constexpr float kLookAhead = 3;
+  constexpr float kCastleReach = 3.3f;
+  const Vec3 ahead = Player().Castle()->Object().Position() + V3(direction) * kLookAhead;
+  const auto isInTheWay = [ahead](const Ref<AreaBehaviour>& area) {
+    const Vec3 apart = glm::abs(area->Object().Position() - ahead);
+    return std::max(apart.x, apart.z) < area->CaptureRadius() + kCastleReach;
+  };
+  return Player().Castle()->IsInsideWalls(V3(direction) * kLookAhead) &&
+         std::ranges::none_of(SessionController::Areas(), isInTheWay);
+}
+
 /// Hands the player's push power out to whoever asks first.
 class Budget {
  public:
@@ -175,15 +188,18 @@ std::vector<Posting> PlanWalls() {
   return budget.Postings();
 }
 
-std::optional<CardinalDirection> SideToFleeFrom() {
+std::optional<CardinalDirection> SideToPushCastleAt() {
   constexpr float kTooNear = 11;
-  constexpr float kLeastRoom = 7;
+  constexpr float kTooFar = 26;
   for (const Front& front : Fronts()) {
     const CardinalDirection side = front.wall->CardinalDirection();
-    const bool isThreat = front.wall->Motion() < 0 && RoomBehind(*front.wall) < kTooNear;
-    if (isThreat && RoomBehind(*WallOf(Player(), Opposite(side))) > kLeastRoom) return side;
+    if (front.wall->Motion() < 0 && RoomBehind(*front.wall) < kTooNear && CanCastleGo(Opposite(side))) return side;
   }
-  return {};
+  const Route attack = RouteToVictory();
+  if (attack.legs.empty()) return {};
+  const CityWall& spearhead = *attack.legs.back().wall;
+  if (RoomBehind(spearhead) < kTooFar || !CanCastleGo(spearhead.CardinalDirection())) return {};
+  return Opposite(spearhead.CardinalDirection());
 }
 
 }  // namespace playtest

@@ -29,8 +29,9 @@ struct Front {
 /// The one that is nearest to the player's castle first.
 std::vector<Front> Fronts();
 
-/// The side of the castle from which it should be pushed away, while a lost fight comes near and there is room behind.
-std::optional<battle::CardinalDirection> SideToFleeFrom();
+/// The side at which the castle should be pushed, if any: away from a losing fight, or after an attack that has left it
+/// far behind.
+std::optional<battle::CardinalDirection> SideToPushCastleAt();
 
 /// From a wall to the middle of its own castle.
 float RoomBehind(const battle::CityWall& wall);

@@ -22,6 +22,8 @@ using battle::SessionController;
 using game_data::PlayerData;
 
 constexpr double kSecondsPerShot = 15;
+/// From the battle button until the introduction shows the whole map.
+constexpr float kSecondsToTopView = 1;
 
 /// Notes how the next battle goes.
 class Referee {
@@ -66,6 +68,8 @@ Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
   AwaitMenu(test);
   const Referee referee;
   PressButton(test, "Battle");
+  test.Wait(kSecondsToTopView);
+  test.Shoot("map");
   test.WaitUntil("the battle to start", [&] { return referee.HasStarted(); });
   const double start = test.Seconds();
   for (double nextShot = start; !referee.Result(); act(test)) {

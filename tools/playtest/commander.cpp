@@ -68,14 +68,20 @@ Ref<Button> ShortcutTo(Vec3 point) {
   return {};
 }
 
-bool GoTo(Playtest& test, Vec3 point) {
+/// Brings the point into view, and leaves as much of the screen as it can for the way on to `next`.
+bool GoTo(Playtest& test, Vec3 point, Vec3 next) {
+  constexpr Vec3 kOffCenter{7, 0, 8};
+  constexpr float kShortCarry = 20;
   const Ref<Button> shortcut = glm::distance(point, MiddleOfView()) > kLongWay ? ShortcutTo(point) : nullptr;
   if (shortcut && TryPress(test, shortcut)) test.Wait(kFlightSeconds);
+  if (!IsInView(point) || glm::distance(next, MiddleOfView()) > kShortCarry) {
+    LookAt(test, point + glm::clamp(next - point, -kOffCenter, kOffCenter));
+  }
   return BringIntoView(test, point);
 }
 
-bool Fetch(Playtest& test, const Units& group) {
-  return !group.empty() && GoTo(test, group.front()->Position() + kUp) && Sweep(test, group);
+bool Fetch(Playtest& test, const Units& group, Vec3 destination) {
+  return !group.empty() && GoTo(test, group.front()->Position() + kUp, destination) && Sweep(test, group);
 }
 
 bool OpenCrate(Playtest& test) {
@@ -89,28 +95,34 @@ bool OpenCrate(Playtest& test) {
 }
 
 bool Shop(Playtest& test) {
-  if (!WantsToShop() || !GoTo(test, Castle().Object().Position())) return false;
+  const Vec3 castle = Castle().Object().Position();
+  if (!WantsToShop() || !GoTo(test, castle, castle)) return false;
   ShopAtCastle(test);
   return true;
 }
 
+bool SpendHoard(Playtest& test) {
+  constexpr float kHoard = 80;
+  return game_data::StatHelper::GetCurrency(kPlayerId) >= kHoard && Shop(test);
+}
+
 Units SparePushers() {
-  const bool isFleeing = SideToFleeFrom().has_value();
-  return OwnUnits<PusherBehaviour>([isFleeing](const PusherBehaviour& pusher) {
-    return pusher.IsFree() || (!isFleeing && !pusher.CurrentPushable());
-  });
+  Units units = OwnUnits<PusherBehaviour>(&PusherBehaviour::IsFree);
+  if (!SideToPushCastleAt()) units.insert(units.end(), Castle().Pushers().begin(), Castle().Pushers().end());
+  return units;
 }
 
 bool MoveCastle(Playtest& test) {
   // Beside the castle rather than on it, and so nearer to it than to the wall.
   constexpr float kBeside = 3.9f;
-  const std::optional<CardinalDirection> side = SideToFleeFrom();
+  const std::optional<CardinalDirection> side = SideToPushCastleAt();
   if (!side || !Castle().Pushers().empty()) return false;
   const Ref<CityWall> wall = SessionController::Player()->WallController()->GetWallByDirection(*side);
   Units group = BestGroup(SparePushers());
   group.resize(std::min<size_t>(group.size(), 1));
-  if (RoomBehind(*wall) < 2 * kBeside + 1 || !Fetch(test, group)) return false;
-  DropAt(test, Castle().Object().Position() + V3(*side) * kBeside);
+  const Vec3 place = Castle().Object().Position() + V3(*side) * kBeside;
+  if (RoomBehind(*wall) < 2 * kBeside + 1 || !Fetch(test, group, place)) return false;
+  DropAt(test, place);
   return true;
 }
 
@@ -129,7 +141,7 @@ bool PostArchers(Playtest& test) {
   const Units idle = OwnUnits<ArcherBehaviour>([&](const ArcherBehaviour& archer) {
     return !archer.IsAttacking() && glm::distance(archer.Position(), post) > kNearEnough;
   });
-  if (!Fetch(test, BestGroup(idle))) return false;
+  if (!Fetch(test, BestGroup(idle), post)) return false;
   DropAt(test, post);
   return true;
 }
@@ -158,7 +170,7 @@ bool PostPushers(Playtest& test) {
   }
   const auto posting = std::ranges::find_if(
       plan, [&](const Posting& wanted) { return wanted.power - wanted.wall->PusherPower() > PowerOf(group) / 4; });
-  if (posting == plan.end() || !Fetch(test, group)) return false;
+  if (posting == plan.end() || !Fetch(test, group, posting->wall->Center())) return false;
   DropAtWall(test, posting->wall);
   return true;
 }
@@ -167,7 +179,10 @@ bool PostPushers(Playtest& test) {
 
 void Command(Playtest& test) {
   constexpr float kGlanceSeconds = 0.5f;
-  if (!OpenCrate(test) && !MoveCastle(test) && !PostPushers(test) && !PostArchers(test)) Shop(test);
+  // The most pressing first.
+  for (const auto deed : {OpenCrate, MoveCastle, SpendHoard, PostArchers, PostPushers, Shop}) {
+    if (deed(test)) break;
+  }
   test.Wait(kGlanceSeconds);
 }
 

@@ -32,8 +32,11 @@ Rect Reach() {
   return {size * Vec2(0.04f, 0.04f), size * Vec2(0.96f, 0.9f)};
 }
 
+/// For a pixel of the sky, a point far off.
 Vec3 GroundAt(Vec2 pixel) {
-  return Plane{.point = {}, .normal = kUp}.Raycast(Camera::Main()->ScreenPointToRay(pixel)).value();
+  constexpr float kFarOff = 1000;
+  const Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+  return Plane{.point = {}, .normal = kUp}.Raycast(ray).value_or(ray.origin + ray.direction * kFarOff);
 }
 
 bool IsField(Vec2 pixel) {
