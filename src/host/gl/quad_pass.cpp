@@ -58,6 +58,22 @@ void main() {
 }
 )";
 
+constexpr std::string_view kVeilFragmentShader = R"(
+flat in vec4 color;
+out vec4 result;
+void main() { result = color; }
+)";
+
+/// A plain colour over much of the picture, such as a dim or a fade. A software renderer takes the general shader's
+/// every branch for every pixel, so this is worth a draw call of its own.
+bool IsVeil(const Quad& quad, float pixelsPerUnit, PixelSize viewport) {
+  constexpr float kLeastShare = 0.25f;
+  if (quad.sprite || quad.shape || quad.clip) return false;
+  const auto& [a, b, c, d] = quad.corners;
+  const float area = glm::length(glm::cross(c.position - a.position, d.position - b.position)) / 2;
+  return area * pixelsPerUnit * pixelsPerUnit >= kLeastShare * static_cast<float>(viewport.width * viewport.height);
+}
+
 /// How many pixels a unit of the list covers at that point.
 float PixelsPerUnit(const Mat4& toClip, PixelSize viewport, Vec3 point) {
   const float clipPerUnit = glm::length(Vec3(toClip[0].y, toClip[1].y, toClip[2].y));
@@ -70,7 +86,7 @@ Vec4 Margins(const std::optional<Rect>& clip, Vec2 point) {
 
 }  // namespace
 
-QuadPass::QuadPass() : _program(kVertexShader, kFragmentShader) {
+QuadPass::QuadPass() : _program(kVertexShader, kFragmentShader), _veilProgram(kVertexShader, kVeilFragmentShader) {
   using enum Attribute::Type;
   constexpr std::array<Attribute, 5> kAttributes{{
       {0, 3, Float, offsetof(Vertex, position)},
@@ -97,14 +113,17 @@ int QuadPass::DrawScreen(const QuadList& quads, PixelSize screen) {
 
 int QuadPass::Draw(const QuadList& quads, const Mat4& toClip, PixelSize viewport, bool hasDepth) {
   _drawCalls = 0;
-  _program.Use();
-  _program.Set("toClip", toClip);
+  for (const Program* program : {&_program, &_veilProgram}) {
+    program->Use();
+    program->Set("toClip", toClip);
+  }
   for (const Quad& quad : quads.Quads()) {
-    if (const bool testsDepth = hasDepth && quad.isDepthTested; testsDepth != _testsDepth) {
-      Flush();
-      _testsDepth = testsDepth;
-    }
     const float pixelsPerUnit = PixelsPerUnit(toClip, viewport, quad.corners[0].position);
+    const Manner manner{.testsDepth = hasDepth && quad.isDepthTested, .isVeil = IsVeil(quad, pixelsPerUnit, viewport)};
+    if (manner != _manner) {
+      Flush();
+      _manner = manner;
+    }
     auto texels = _atlas.Find(quad, pixelsPerUnit);
     if (!texels) {
       Flush();
@@ -131,13 +150,14 @@ void QuadPass::Append(const Quad& quad, const Rect& texels) {
 
 void QuadPass::Flush() {
   if (_indices.empty()) return;
+  (_manner.isVeil ? _veilProgram : _program).Use();
   _vertexArray.Bind();
   _vertexBuffer.Fill(_vertices);
   _indexBuffer.Fill(_indices);
   _atlas.Bind();
 
   glDisable(GL_CULL_FACE);
-  (_testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+  (_manner.testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -12,7 +12,7 @@
 
 namespace host::gl {
 
-/// Draws lists of quads over the current viewport, in one call for each run of quads that agree on the depth test.
+/// Draws lists of quads over the current viewport, in one call for each run of quads that are drawn in one manner.
 /// It sets the state that it needs, writes no depth, and leaves blending, culling and the depth test off.
 /// Both ways of drawing give the number of draw calls that they made, and throw `AssetError` for a broken sprite.
 class QuadPass {
@@ -34,19 +34,28 @@ class QuadPass {
     float growth = 0;
   };
 
+  /// What all quads of one draw call share.
+  struct Manner {
+    bool operator==(const Manner&) const = default;
+
+    bool testsDepth = false;
+    bool isVeil = false;
+  };
+
   int Draw(const QuadList& quads, const Mat4& toClip, PixelSize viewport, bool hasDepth);
   void Append(const Quad& quad, const Rect& texels);
   /// Draws what was appended.
   void Flush();
 
   Program _program;
+  Program _veilProgram;
   Atlas _atlas;
   Buffer _vertexBuffer{Buffer::Kind::Vertices, Buffer::Usage::EveryFrame};
   Buffer _indexBuffer{Buffer::Kind::Indices, Buffer::Usage::EveryFrame};
   VertexArray _vertexArray;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
-  bool _testsDepth = false;
+  Manner _manner;
   int _drawCalls = 0;
 };
 
