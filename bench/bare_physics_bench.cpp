@@ -43,7 +43,7 @@ class BareCrowd {
 
   void PlaySecond() {
     for (int step = 0; step < kStepsPerSecond; ++step) {
-      for (int side = 0; btRigidBody& wall : _pushedWalls) {
+      for (int side = 0; btRigidBody & wall : _pushedWalls) {
         wall.getWorldTransform().getOrigin() += ToBullet(crowd::Heading(side++) * crowd::kWallSpeed * kStep);
       }
       _world.stepSimulation(kStep, 1, kStep);

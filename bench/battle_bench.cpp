@@ -51,7 +51,13 @@ void Draw(benchmark::State& state) {
   battle.Verify();
   state.counters["draw_calls"] = drawCalls;
 }
-BENCHMARK(Draw)->Arg(150)->Arg(600)->Iterations(3 * kSecond)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Draw)
+    ->Arg(150)
+    ->Arg(600)
+    ->Iterations(3 * kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

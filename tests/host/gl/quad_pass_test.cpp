@@ -120,6 +120,15 @@ TEST_F(QuadPassTest, PicturesOfUnlikeHeightsShareTheAtlasWithoutOverflowingIt) {
   EXPECT_EQ(_display.DrawCalls(), 1);
 }
 
+TEST_F(QuadPassTest, ADimDarkensWhatCameBeforeItAndNotWhatFollows) {
+  _painter->screen.AddRect({}, {{0, 0}, {128, 128}}, kWhite, Square(128, 0xFF0000));
+  _painter->screen.AddRect({}, {{0, 0}, {128, 128}}, kBlack.WithAlpha(0.5f));
+  _painter->screen.AddRect({}, {{64, 0}, {128, 128}}, kWhite, Square(128, 0x0000FF));
+  const Picture picture = _display.Capture();
+  EXPECT_NEAR(picture.At(32, 64).r, 0.5f, 0.01f);
+  EXPECT_EQ(picture.At(96, 64), kBlue);
+}
+
 TEST_F(QuadPassTest, OnlyDepthTestedWorldQuadsHideBehindMeshes) {
   Scene::Create("Camera").Add<Camera>();
   Scene::Create("Wall").Add<MeshRenderer>({.mesh = MeshBuilder().Box({0, 0, 5}, {2, 2, 1}).Build()});
