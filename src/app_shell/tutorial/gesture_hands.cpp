@@ -6,8 +6,9 @@
 namespace app_shell {
 
 void GestureHands::OnAttached() {
-  for (size_t index = 0; index < _hands.size(); ++index)
+  for (size_t index = 0; index < _hands.size(); ++index) {
     _initialPositions[index] = _hands[index].image->LocalPosition();
+  }
   Reset();
 }
 

@@ -32,7 +32,8 @@ void AddOpponent(const UnplayedSide& side, const TutorialData& data) {
 
 void BuildTutorialBattlefield(SceneObject& level, const TutorialData& data) {
   const auto addPlayer = [&data](const UnplayedSide& side) {
-    side.data.id == battle::kPlayerId ? AddPlayer(side, data) : AddOpponent(side, data);
+    if (side.data.id == battle::kPlayerId) return AddPlayer(side, data);
+    AddOpponent(side, data);
   };
   BuildBattlefield(level, data.level, {.addPlayer = addPlayer, .noUpgradeMode = true}, kTutorialRewards);
 }

@@ -10,6 +10,7 @@
 #include "app_shell/tutorial/steps/area_tutorial.h"
 #include "app_shell/tutorial/steps/castle_move_tutorial.h"
 #include "app_shell/tutorial/steps/collect_new_unit_tutorial.h"
+#include "app_shell/tutorial/steps/combat_tutorial.h"
 #include "app_shell/tutorial/steps/push_wall_tutorial.h"
 #include "app_shell/tutorial/tutorial_actor_controller.h"
 #include "battle/camera/camera_controller.h"
@@ -108,6 +109,32 @@ TEST_F(TutorialSteps, DropsPushOnlyWhatTheStepsHaveOffered) {
   EXPECT_FALSE(Player().Collector()->IsEnabled());
   ASSERT_TRUE(RunToStep("Collect", 2));
   EXPECT_TRUE(North().Pushers().empty());
+}
+
+TEST_F(TutorialSteps, OneUnseenPusherListedTenTimesTakesTheWallToTheGold) {
+  Start({"Area"});
+  Player().SetCurrentWall(North());
+  RunSeconds(1);
+  PutNewestAtNorthWall();
+  ASSERT_TRUE(RunUntil([] { return North().Pushers().size() > 1; }, 3));
+  const Ref<PusherBehaviour> unseen = North().Pushers().back();
+  EXPECT_EQ(std::ranges::count(North().Pushers(), unseen), 10);
+
+  ASSERT_TRUE(RunToStep(""));
+  EXPECT_TRUE(Shows("+100 GOLD"));
+  EXPECT_TRUE(North().Pushers().empty());
+}
+
+TEST_F(TutorialSteps, AFightWithAStaticCameraFliesToItsViewAndLeavesItLocked) {
+  static constexpr Vec3 kView{0, 50, -30};
+  StartWith([](SceneObject& level, const Steps& /*all*/) {
+    SceneObject& view = level.AddChild("View", kView);
+    return Steps{view.Add<CombatTutorial>({.staticCamera = true, .finalCameraPosition = view})};
+  });
+  RunSeconds(5.2);
+  EXPECT_LT(glm::distance(battle::CameraController::MainCamera()->Object().Position(), kView), 0.01f);
+  EXPECT_TRUE(battle::InGameCamera::IsLocked());
+  EXPECT_EQ(Step(), "View");
 }
 
 TEST_F(TutorialSteps, TheCrateWaitsAndIsPointedAtAgainAfterAMiss) {

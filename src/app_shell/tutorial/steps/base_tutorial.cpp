@@ -41,7 +41,11 @@ Wait BaseTutorial::ForEver() {
 battle::UnitSpawnController& BaseTutorial::Spawner() const { return *Player().Castle()->CastleSpawner(); }
 
 void BaseTutorial::ToggleCollector(bool toggle) const {
-  toggle ? Player().Collector()->Enable() : Player().Collector()->Disable();
+  if (toggle) {
+    Player().Collector()->Enable();
+  } else {
+    Player().Collector()->Disable();
+  }
 }
 
 void BaseTutorial::Strengthen(Ref<battle::CityWall> wall, Ref<battle::PusherBehaviour> pusher, int count) {
