@@ -33,9 +33,9 @@ Asset<Mesh> CoinMesh() { return MeshBuilder().Rod({0, 0, -0.08f}, {0, 0, 0.08f},
 /// What is left when the gold is gone, and still turns a castle back.
 Asset<Mesh> DugEarthMesh() {
   MeshBuilder mesh;
-  mesh.Paint(paint::kLeather).Disc(kUp * 0.02f, kAreaRadius * 0.5f, 9);
+  mesh.Paint(paint::kEarth).Disc(kUp * 0.02f, kAreaRadius * 0.5f, 9);
   mesh.At({}, [&] {
-    mesh.Paint(paint::kEarth).Mottle(0.1f).Jitter(0.09f);
+    mesh.Paint(paint::kSand).Mottle(0.1f).Jitter(0.09f);
     mesh.Lathe({}, {{kAreaRadius * 0.85f, -0.1f}, {kAreaRadius * 0.66f, 0.3f}, {kAreaRadius * 0.42f, -0.1f}}, 9);
   });
   // The diggers' spade.

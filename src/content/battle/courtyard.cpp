@@ -25,6 +25,13 @@ Asset<Mesh> StripMesh() {
   return mesh.Build();
 }
 
+/// Pale, so that figures of that colour stand out on it. A bright colour is paled less, or it would pass for sand.
+Color Paled(Color color, float darkness) {
+  constexpr Color kPaving = Color::Hex(0xFFFAF0);
+  const float ownDarkness = 1 - (0.35f * color.r + 0.55f * color.g + 0.1f * color.b);
+  return Lerp(kPaving, color, darkness / std::max(ownDarkness, 0.27f));
+}
+
 int CellOf(float place, float cellSize) { return static_cast<int>(std::floor(place / cellSize)); }
 
 }  // namespace
@@ -46,10 +53,8 @@ void Courtyard::LateUpdate() {
 }
 
 void Courtyard::Draw(DrawList& list) {
-  // Pale, so that figures of the same colour stand out on it.
-  constexpr Color kPaving = Color::Hex(0xFFFAF0);
-  const Color light = Lerp(kPaving, _fields.color, 0.26f).WithAlpha(_opacity);
-  const Color dark = Lerp(kPaving, _fields.color, 0.37f).WithAlpha(_opacity);
+  const Color light = Paled(_fields.color, 0.13f).WithAlpha(_opacity);
+  const Color dark = Paled(_fields.color, 0.185f).WithAlpha(_opacity);
 
   MeshInstance strip;
   strip.SetCutout({.center = _land.Center(), .halfWidth = _land.Size().x / 2});

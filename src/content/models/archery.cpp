@@ -31,7 +31,7 @@ constexpr std::array<ArrowLook, kArrowGrades> kArrowLooks{{
 Asset<Mesh> BuildArrow(const ArrowLook& look) {
   constexpr float kHalf = kArrowLength / 2;
   MeshBuilder mesh;
-  mesh.Paint(look.shaft).Rod({0, 0, -kHalf}, {0, 0, kHalf - 0.3f}, 0.06f, 0.06f, 3);
+  mesh.Paint(look.shaft).Rod({0, 0, -kHalf}, {0, 0, kHalf - 0.3f}, 0.11f, 0.11f, 3);
   mesh.Paint(look.head).Rod({0, 0, kHalf - 2.4f * look.headRadius}, {0, 0, kHalf}, look.headRadius, 0, 4);
   mesh.Paint(look.feathers).Rod({0, 0, -kHalf}, {0, 0, 0.5f - kHalf}, look.headRadius * 1.1f, 0, 3);
   return mesh.Build();

@@ -93,19 +93,18 @@ void AddKeep(MeshBuilder& mesh) {
 
 Asset<Mesh> WallSectionMesh() {
   constexpr float kWalk = 1.25f;
-  // Dark, so that the battlements stand out from straight above too.
-  constexpr Color kWalkShade = Color::Hex(0x8A8AA6);
   MeshBuilder mesh;
   OnBothFaces(mesh, [&] {
     AddCourse(mesh.Slot(0, kFooting), {{0.62f, 0}, {0.5f, 0.25f}});
     AddCourse(mesh.Slot(0, kStone), {{0.5f, 0.25f}, {0.5f, 1}});
     // The trim slopes where it juts out, so that it never shares a plane with that of an enemy wall against it.
-    AddCourse(mesh.Slot(kSideSlot, kShade), {{0.56f, 0.95f}, {0.56f, 1.15f}, {0.44f, kWalk}});
-    AddCourse(mesh.Slot(kSideSlot, kWalkShade), {{0.44f, kWalk}, {0, kWalk}});
-    AddPatch(mesh.Slot(0, kBrick), {-0.2f, 0.42f, 0.52f}, {0.5f, 0.2f});
-    AddPatch(mesh, {0.25f, 0.7f, 0.52f}, {0.4f, 0.2f});
+    AddCourse(mesh.Slot(kSideSlot), {{0.68f, 0.75f}, {0.68f, 1.1f}, {0.3f, kWalk}});
+    AddCourse(mesh.Slot(0, kFooting), {{0.3f, kWalk}, {0, kWalk}});
+    AddPatch(mesh.Slot(0, kBrick), {-0.2f, 0.38f, 0.52f}, {0.5f, 0.2f});
+    AddPatch(mesh, {0.25f, 0.62f, 0.52f}, {0.4f, 0.2f});
   });
-  AddMerlon(mesh.Slot(kSideSlot), {0, kWalk - 0.05f, 0}, {0.64f, kWallHeight - kWalk + 0.05f, 0.9f});
+  // Of stone, against which the helmets of those who push stand out.
+  AddMerlon(mesh.Slot(0, kStone), {0, kWalk - 0.05f, 0}, {0.6f, kWallHeight - kWalk + 0.05f, 0.6f});
   return mesh.Build();
 }
 

@@ -48,7 +48,10 @@ DummyModel DressDummy(SceneObject& dummy, Figure figure, int index) {
 }
 
 void DressArrow(SceneObject& arrow, int grade) {
-  AddPart(arrow, "Model", ArrowMesh(grade), {}, Shadow::Outline).Object().Add<ArrowHeading>();
+  constexpr float kScale = 1.35f;  // It is seen only for a moment.
+  SceneObject& model = AddPart(arrow, "Model", ArrowMesh(grade), {}, Shadow::Outline).Object();
+  model.SetLocalScale(Vec3(kScale));
+  model.Add<ArrowHeading>();
 }
 
 }  // namespace content
