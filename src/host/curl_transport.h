@@ -12,7 +12,8 @@ namespace host {
 /// reply is at most `kMaxReplyBytes` long. It outlives its transfers.
 class CurlTransport final : public HttpTransport {
  public:
-  static constexpr size_t kMaxReplyBytes = size_t{1} << 20;
+  /// Many times what the service has to say, and little enough to be parsed within a frame.
+  static constexpr size_t kMaxReplyBytes = size_t{128} << 10;
 
   struct Settings {
     /// "host" or "host:port". A service on this machine is reachable without any network.

@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/time/time.h"
-#include "playtest/monkey.h"
 #include "playtest/scenarios.h"
 
 namespace playtest {
@@ -37,7 +36,11 @@ Game PieceGame() {
 }
 
 TEST(Playtest, OneSeedGivesOneDigest) {
-  const auto digestOf = [](uint64_t seed) { return playtest::Run({"monkey", PlayMonkey}, {seed}, PieceGame()).digest; };
+  const auto drag = [](Playtest& test) {
+    test.Finger().Drag({10, 10}, {200, 300});
+    return Ending();
+  };
+  const auto digestOf = [&](uint64_t seed) { return playtest::Run({"drag", drag}, {seed}, PieceGame()).digest; };
   EXPECT_EQ(digestOf(5), digestOf(5));
   EXPECT_NE(digestOf(5), digestOf(6));
 }

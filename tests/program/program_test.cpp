@@ -1,15 +1,11 @@
+#include "program/program_test.h"
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include <gmock/gmock.h>
-
-#include "engine/storage/data_files.h"
-#include "program/process.h"
-#include "support/temp_folder.h"
 
 namespace test_support {
 namespace {
@@ -17,30 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
-using Texts = std::vector<std::string>;
-
-std::string PathOf(std::string_view program) { return engine::DataFolderOfProgram().parent_path() / "bin" / program; }
-
-Texts operator+(Texts first, const Texts& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 void ExpectRefusal(Process process, int status, std::string_view advice) {
   EXPECT_EQ(process.ExitStatus(), status) << process.Output();
   EXPECT_THAT(process.Output(), HasSubstr(advice));
   EXPECT_EQ(std::ranges::count(process.Output(), '\n'), 1) << process.Output();
 }
-
-class ProgramTest : public testing::Test {
- protected:
-  Process Start(const Texts& options, const Texts& environment = {}) {
-    return Process(Texts{_program} + options, Texts{"HOME=" + _home.Path().string()} + environment);
-  }
-
-  TempFolder _home;
-  std::string _program = PathOf("duncrest");
-};
 
 TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
   Process help = Start({"--help"});
@@ -81,32 +59,6 @@ TEST_F(ProgramTest, ThePlaytestToolSavesPicturesAndEndsWithItsReport) {
   EXPECT_TRUE(fs::exists(shots / "001-monkey.png"));
   ExpectRefusal(Start({"dance"}), 2, "monkey");
 }
-
-/// The real program on an X server of its own.
-class WindowTest : public ProgramTest {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(_server.Prints("\n"));
-    _display = "DISPLAY=:" + std::to_string(std::stoi(_server.Output()));
-  }
-
-  Process Play(const Texts& options = {}) {
-    return Start(Texts{"--verbose", "--size", "300x500"} + options, {_display});
-  }
-
-  /// Runs xdotool's commands on the game's window, which is "%1" in them.
-  void Do(const std::string& commands) {
-    std::istringstream words("xdotool search --sync --name ^Duncrest$ " + commands);
-    Process tool(Texts(std::istream_iterator<std::string>(words), {}), {_display});
-    EXPECT_EQ(tool.ExitStatus(), 0) << tool.Output();
-  }
-
-  void AwaitWindow() { Do("search --sync --onlyvisible --name ^Duncrest$ windowfocus --sync"); }
-
-  /// It prints the number of the free display that it has found.
-  Process _server{{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"}};
-  std::string _display;
-};
 
 TEST_F(WindowTest, TheMouseAndTheKeyboardReachTheGameAndSigtermQuitsIt) {
   Process game = Play();

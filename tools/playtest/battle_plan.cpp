@@ -126,7 +126,7 @@ class Budget {
  public:
   Budget() {
     for (const Ref<UnitBehaviour>& unit : Player().OwnedUnits()) {
-      if (unit.As<PusherBehaviour>()) _left += unit->Power();
+      if (unit.As<PusherBehaviour>()) _left += std::max(unit->Power(), 0.0f);
     }
   }
 

@@ -53,17 +53,6 @@ class Referee {
   std::optional<Ending> _result;
 };
 
-/// On a first start the way there leads through the tutorial.
-void AwaitMenu(Playtest& test) {
-  if (!PlayerData::TutorialPlayed()) PlayTutorial(test);
-  test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
-}
-
-/// The timer takes a side each time that it runs out, so no battle can last longer.
-double LongestBattle() {
-  return game_data::GameConfig::DefeatTimeout() * static_cast<double>(SessionController::Actors().size());
-}
-
 Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
   AwaitMenu(test);
   const Referee referee;
@@ -85,6 +74,15 @@ Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
 }
 
 }  // namespace
+
+void AwaitMenu(Playtest& test) {
+  if (!PlayerData::TutorialPlayed()) PlayTutorial(test);
+  test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
+}
+
+double LongestBattle() {
+  return game_data::GameConfig::DefeatTimeout() * static_cast<double>(SessionController::Actors().size());
+}
 
 Ending PlayBattle(Playtest& test) { return PlayLevel(test, Command); }
 

@@ -4,6 +4,12 @@
 
 namespace playtest {
 
+/// Waits until the main menu can be pressed. On a first start the way there leads through the tutorial.
+void AwaitMenu(Playtest& test);
+
+/// Seconds. The timer takes a side each time that it runs out, so the present battle cannot last longer.
+double LongestBattle();
+
 /// From the main menu to that of the next level load, playing to win.
 Ending PlayBattle(Playtest& test);
 /// The same, with nothing between the battle button and the claim.

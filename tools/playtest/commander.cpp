@@ -135,7 +135,7 @@ bool PostArchers(Playtest& test) {
   const auto enemies = enemyWall->Pushers();
   const Vec3 aim = enemies.empty() ? wall->GetCenterPoint(*enemyWall) : enemies.back()->Position();
   const Vec3 along = wall->Object().Right();
-  const float reach = wall->Length() / 2 - kBehindWall;
+  const float reach = std::max(0.0f, wall->Length() / 2 - kBehindWall);
   const Vec3 post = wall->Center() + along * std::clamp(glm::dot(aim - wall->Center(), along), -reach, reach) -
                     wall->PushDirection() * kBehindWall;
   const Units idle = OwnUnits<ArcherBehaviour>([&](const ArcherBehaviour& archer) {

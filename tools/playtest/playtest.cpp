@@ -32,6 +32,7 @@ Playtest::Playtest(Setup setup, engine::Game game)
   _host.screen.size = _setup.size.value_or(kUsualSize);
   _host.saveFolder = _setup.saveFolder.value_or("");
   if (_setup.shotsFolder) _camera = std::make_unique<host::OffscreenDisplay>();
+  if (_setup.prepare) _setup.prepare(_host);
   _engine.emplace(_host.MakePlatform());
   if (_setup.level) SkipToLevel(*_setup.level);
   TheEngine().Start(_game);

@@ -29,6 +29,8 @@ struct Setup {
   std::optional<std::filesystem::path> saveFolder;
   std::optional<engine::PixelSize> size;
   std::optional<std::filesystem::path> shotsFolder;
+  /// For tests: readies the machine, its saved data or its service for instance, before the first start.
+  std::function<void(virtual_host::VirtualHost&)> prepare;
 };
 
 /// Ends a scenario that can get no further. The message says what it was waiting for.

@@ -15,7 +15,7 @@
 #include "foundation/routines/coroutine_controller.h"
 #include "foundation/stats/player_stats.h"
 #include "game_data/player/player_data.h"
-#include "game_data/saturating_add.h"
+#include "engine/core/saturating_add.h"
 #include "gm_client/connectors/kov_analytics_controller.h"
 #include "gm_client/hub/kov_gm_controller.h"
 #include "gm_client/progress/kov_gm_player_progress.h"
@@ -58,7 +58,7 @@ void AdvanceLevel() {
     PlayerData::SetTutorialPlayed(true);
     SessionController::Player()->Castle()->CastleSpawner()->ToggleUpgradePanelActivity(true);
   }
-  PlayerData::SetPlayerLevel(game_data::SaturatingAdd(PlayerData::PlayerLevel(), 1));
+  PlayerData::SetPlayerLevel(SaturatingAdd(PlayerData::PlayerLevel(), 1));
 }
 
 }  // namespace

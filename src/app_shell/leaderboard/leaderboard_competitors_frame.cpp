@@ -5,7 +5,7 @@
 #include "app_shell/leaderboard/leaderboard_competitor_element.h"
 #include "app_shell/leaderboard/leaderboard_database.h"
 #include "engine/tween/tween.h"
-#include "game_data/saturating_add.h"
+#include "engine/core/saturating_add.h"
 
 namespace app_shell {
 namespace {
@@ -15,7 +15,6 @@ constexpr float kCompetitorElementScaleTime = 0.5f;
 
 }  // namespace
 
-using game_data::SaturatingAdd;
 
 void LeaderboardCompetitorsFrame::Awake() {
   for (const auto& row : _fields.competitorElements) {

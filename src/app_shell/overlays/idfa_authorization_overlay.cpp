@@ -9,6 +9,7 @@
 #include "gm_client/connectors/kov_gm_attribution_controller.h"
 #include "gm_client/consent/kov_gm_idfa_controller.h"
 #include "gm_client/hub/kov_gm.h"
+#include "engine/core/saturating_add.h"
 
 namespace app_shell {
 namespace {
@@ -53,7 +54,7 @@ void IDFAAuthorizationOverlay::Open(const std::shared_ptr<OverlayParams>& overla
   constexpr float kGlowSeconds = 0.6f;
   const auto request = std::dynamic_pointer_cast<IDFAAuthorizationOverlayParams>(overlayParams);
   _request = request ? *request : IDFAAuthorizationOverlayParams();
-  Preferences::Set(kTotalShowCountKey, Preferences::Get<int>(kTotalShowCountKey) + 1);
+  Preferences::Set(kTotalShowCountKey, SaturatingAdd(Preferences::Get<int>(kTotalShowCountKey), 1));
   _listening.Renew();
   KovGmIDFAController::AuthorizationStatusChanged().Add(_listening, [this] { CloseOverlay(); });
   OverlayView::Open(overlayParams);

@@ -15,6 +15,7 @@
 #include "foundation/numbers/kilo_formatter.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/player/player_data.h"
+#include "foundation/stats/player_stats.h"
 
 namespace app_shell {
 namespace {
@@ -51,6 +52,7 @@ void GameOverPanel::Open(const std::shared_ptr<PanelParams>& panelParams) {
 void GameOverPanel::Close() {
   PanelView::Close();
   _phase = Phase::Done;
+  _payment.Renew();
   _fields.results->Dispose();
 }
 
@@ -209,6 +211,7 @@ void GameOverPanel::Exit() {
 void GameOverPanel::Pay() {
   if (_phase == Phase::Paid || _phase == Phase::Done) return;
   _phase = Phase::Paid;
+  foundation::PlayerStats::SkipTimedSavesDuring(_payment);
   if (_params->earnedDiamonds > 0) game_data::StatHelper::AddOutGameCurrency(_params->earnedDiamonds);
 }
 

@@ -112,6 +112,8 @@ class GameOverPanel final : public PanelView {
   /// What pops in at each opening.
   std::vector<Ref<SceneObject>> _shrinkedElements;
   Phase _phase = Phase::Done;
+  /// From the payment until the panel closes, by when the level that earned it has been counted too.
+  Scope _payment;
   bool _isFirstOpen = true;
   int _resultEarnedAmount = 0;
 };

@@ -6,12 +6,17 @@
 #include "engine/core/number_text.h"
 #include "foundation/core/kov_log.h"
 #include "foundation/routines/coroutine_controller.h"
+#include "engine/core/class_state.h"
 
 namespace foundation {
 namespace {
 
 constexpr KovLog kLog("PlayerStats", DebugLevels::Info);
 constexpr float kSaveInterval = 15;
+
+struct Saving {
+  Lifetime unfinishedChange;
+};
 
 /// An entry of the preferences, whatever its kind, for the log.
 std::string EntryText(std::string_view key) {
@@ -61,13 +66,15 @@ void PlayerStats::SaveDirtyStats() {
   }
 }
 
+void PlayerStats::SkipTimedSavesDuring(Lifetime change) { ClassState<Saving>().unfinishedChange = change; }
+
 void PlayerStats::OnMisuse(std::string_view key) {
   kLog.Error(fmt::format("{} does NOT exist in DefaultPlayerStats.", key));
 }
 
 Routine PlayerStats::SaveTimerCoroutine() {
   for (;;) {
-    SaveDirtyStats();
+    if (!ClassState<Saving>().unfinishedChange.IsAlive()) SaveDirtyStats();
     co_await RealSeconds(kSaveInterval);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/time/routine.h"
 #include "foundation/stats/stat_store.h"
+#include "engine/core/lifetime.h"
 
 namespace foundation {
 
@@ -16,6 +17,9 @@ class PlayerStats : public StatStore<PlayerStats> {
 
   /// For the moments after which the next periodic save may never come: pausing and quitting.
   static void SaveDirtyStats();
+
+  /// While that lives, there is no periodic save: for a change in several steps, which must be saved whole.
+  static void SkipTimedSavesDuring(Lifetime change);
 
  private:
   friend class StatStore;

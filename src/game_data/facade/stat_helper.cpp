@@ -8,7 +8,7 @@
 #include "game_data/facade/actor_unit_stats.h"
 #include "game_data/models/data_assets.h"
 #include "game_data/player/player_data.h"
-#include "game_data/saturating_add.h"
+#include "engine/core/saturating_add.h"
 #include "game_data/upgrades/in_game_upgrade_manager.h"
 
 namespace game_data {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game_data/saturating_add.h"
+#include "engine/core/saturating_add.h"
 
 namespace game_data {
 

@@ -5,6 +5,7 @@
 #include "game_data/player/player_area_data.h"
 #include "game_data/player/stat_keys.h"
 #include "game_data/player/upgrade_level_data.h"
+#include "engine/core/saturating_add.h"
 
 namespace game_data {
 
@@ -19,7 +20,7 @@ class PlayerData {
   static void StartNewGame(int controllerCount);
 
   /// The level being played, from 0.
-  static int FixedPlayerLevel() { return PlayerLevel() - 1; }
+  static int FixedPlayerLevel() { return SaturatingAdd(PlayerLevel(), -1); }
 
   /// The player's gold in the running battle.
   static float CurrencyAmount();

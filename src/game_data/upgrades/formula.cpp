@@ -4,11 +4,12 @@
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/number_text.h"
+#include <algorithm>
 
 namespace game_data {
 
 float ApplyFormula(float value, std::string_view formula, int times) {
-  for (int step = 0; step < times; ++step) {
+  for (int step = 0; step < std::min(times, kMostCountedPurchases); ++step) {
     const std::optional<float> next = EvaluateArithmetic(GeneralText(value).append(formula));
     // Every later step would work out the same text.
     if (!next || *next < 0 || *next == value) break;

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "game_data/player/player_data.h"
-#include "game_data/saturating_add.h"
 #include "game_data/upgrades/formula.h"
 #include "game_data/upgrades/in_game_upgrade_manager.h"
 
@@ -15,7 +14,7 @@ namespace {
 int PurchasesFor(Difficulty difficulty) {
   constexpr int kHandicap = 2;
   const int shift = difficulty == Difficulty::Hard ? kHandicap : difficulty == Difficulty::Easy ? -kHandicap : 0;
-  return std::max(0, SaturatingAdd(PlayerData::PlayerOutOfGameUpgradeLevel(), shift));
+  return std::max(0, std::min(PlayerData::PlayerOutOfGameUpgradeLevel(), kMostCountedPurchases) + shift);
 }
 
 float GainOf(const OutOfGameUpgradeData& upgrade, int level) {

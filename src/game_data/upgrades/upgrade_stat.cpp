@@ -1,7 +1,6 @@
 #include "game_data/upgrades/upgrade_stat.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/class_state.h"
@@ -14,12 +13,6 @@ namespace {
 struct State {
   Event<UpgradeStat&> upgradeLeveledUp;
 };
-
-/// A table's modifiers can overflow any float. Within this bound, what a battle makes of its stats stays finite too.
-float Bounded(float value) {
-  constexpr float kLargest = 1e9f;
-  return std::isnan(value) ? 0 : std::clamp(value, -kLargest, kLargest);
-}
 
 void SaveForPlayer(UpgradeLevelData entry) {
   auto& saved = PlayerData::PlayerInGameUpgrades();
@@ -46,7 +39,7 @@ UpgradeStat::UpgradeStat(UpgradeDatum data, int controllerId) : _controllerId(co
     return;
   }
   _data = std::move(data);
-  _value = _inGameBaseStat = Bounded(_data.baseStat);
+  _value = _inGameBaseStat = std::clamp(_data.baseStat, -ValueModifier::kLimit, ValueModifier::kLimit);
   _level = 1;
 }
 
@@ -59,7 +52,7 @@ std::unique_ptr<UpgradeStat> UpgradeStat::Clone(int controllerId) const {
 }
 
 float UpgradeStat::GetNextLevelValue() const {
-  return IsMaxLevel() ? _value : Bounded(Modified(_value, _data.inGameStatModifiers));
+  return IsMaxLevel() ? _value : Modified(_value, _data.inGameStatModifiers);
 }
 
 void UpgradeStat::LevelUp(bool save) {
@@ -79,7 +72,7 @@ void UpgradeStat::SetLevel(int level) {
 
 void UpgradeStat::SetIngameBaseStat(ValueModifier outModifier) {
   outModifier.ApplyModifier(_inGameBaseStat);
-  _value = _inGameBaseStat = Bounded(_inGameBaseStat);
+  _value = _inGameBaseStat;
 }
 
 void UpgradeStat::Save() const {

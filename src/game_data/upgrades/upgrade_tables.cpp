@@ -11,6 +11,11 @@
 namespace game_data {
 namespace {
 
+// Every stat is copied for each side, and every permanent upgrade is ten rows of the shop.
+constexpr size_t kMostStats = 500;
+constexpr size_t kMostPermanentUpgrades = 40;
+constexpr size_t kMostModifiers = 20;
+
 template <class Table>
 Table Parse(std::string_view text) {
   std::string problem;
@@ -22,13 +27,18 @@ Table Parse(std::string_view text) {
 }
 
 template <class Row>
-void CheckKeys(const std::vector<Row>& rows) {
+void CheckKeys(const std::vector<Row>& rows, size_t mostRows) {
   if (rows.empty()) throw TableError("is empty");
+  if (rows.size() > mostRows) throw TableError(fmt::format("has more than {} entries", mostRows));
   std::set<std::string_view> seen;
   for (const Row& row : rows) {
     if (row.key.empty()) throw TableError("has an entry without a key");
     if (!seen.insert(row.key).second) throw TableError(fmt::format("has the key \"{}\" twice", row.key));
   }
+}
+
+void CheckModifiers(std::string_view key, std::span<const ValueModifier> modifiers) {
+  if (modifiers.size() > kMostModifiers) throw TableError(fmt::format("has too many modifiers for \"{}\"", key));
 }
 
 bool Defines(std::span<const UpgradeDatum> definitions, std::string_view key) {
@@ -58,7 +68,8 @@ ValueModifier OutOfGameUpgradeData::GetAsModifier(int level) const {
 
 InGameRoot ParseInGameTable(std::string_view text) {
   InGameRoot table = Parse<InGameRoot>(text);
-  CheckKeys(table.upgrades);
+  CheckKeys(table.upgrades, kMostStats);
+  for (const UpgradeDatum& stat : table.upgrades) CheckModifiers(stat.key, stat.inGameStatModifiers);
   for (const std::string& key : KeysThatTheGameReads()) {
     if (!Defines(table.upgrades, key)) throw TableError(fmt::format("lacks the key \"{}\"", key));
   }
@@ -67,8 +78,10 @@ InGameRoot ParseInGameTable(std::string_view text) {
 
 OutOfGameRoot ParseOutOfGameTable(std::string_view text, std::span<const UpgradeDatum> definitions) {
   OutOfGameRoot table = Parse<OutOfGameRoot>(text);
-  CheckKeys(table.remoteData);
+  CheckKeys(table.remoteData, kMostPermanentUpgrades);
+  if (table.costData.base < 0) throw TableError("has a negative cost");
   for (const OutOfGameUpgradeData& upgrade : table.remoteData) {
+    CheckModifiers(upgrade.key, upgrade.modifiers);
     if (!Defines(definitions, upgrade.key)) {
       throw TableError(fmt::format("names \"{}\", which is no stat", upgrade.key));
     }

@@ -90,12 +90,12 @@ class TableError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Throws `TableError` for a table that is unreadable or empty, has an empty or repeated key, or lacks one that the
-/// game reads: those of `UpgradeKeys` and of the unit kinds in `DataAssets`.
+/// Throws `TableError` for a table that is unreadable, empty or absurdly large, has an empty or repeated key, or lacks
+/// one that the game reads: those of `UpgradeKeys` and of the unit kinds in `DataAssets`.
 InGameRoot ParseInGameTable(std::string_view text);
 
-/// Throws `TableError` for a table that is unreadable or empty, has an empty or repeated key, or has one that is not
-/// among the definitions.
+/// Throws `TableError` for a table that is unreadable, empty or absurdly large, has a negative cost, an empty or
+/// repeated key, or one that is not among the definitions.
 OutOfGameRoot ParseOutOfGameTable(std::string_view text, std::span<const UpgradeDatum> definitions);
 
 }  // namespace game_data

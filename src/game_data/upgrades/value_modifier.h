@@ -5,17 +5,22 @@
 
 #include "engine/core/json_record.h"
 #include "game_data/value_sets.h"
+#include <algorithm>
 
 namespace game_data {
 
 /// One step by which a number grows.
 struct ValueModifier {
+  /// Far beyond any stat that can be played with, and so far below the largest float that no battle overflows.
+  static constexpr float kLimit = 1e9f;
+
   bool operator==(const ValueModifier&) const = default;
 
-  /// A kind that is neither `Sum` nor `Multiply` changes nothing.
+  /// A kind that is neither `Sum` nor `Multiply` changes nothing. The result stays within `kLimit`.
   void ApplyModifier(float& target) const {
     if (modifier == ValueModifierType::Sum) target += value;
     if (modifier == ValueModifierType::Multiply) target *= value;
+    target = std::clamp(target, -kLimit, kLimit);
   }
 
   float value = 0;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "gm_client/hub/kov_gm_controller.h"
+#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {
@@ -89,7 +90,7 @@ void KovGmPlayerProgress::StopProgress(const std::string& stepName, ProgressStat
   _running.Remove(stepName);
 
   const bool advances = status == ProgressStatus::Succeeded || status == ProgressStatus::FailedButAdvance;
-  if (advances && stepName.find('L') != std::string::npos) kProgressLevel.Set(ProgressLevel() + 1);
+  if (advances && stepName.find('L') != std::string::npos) kProgressLevel.Set(SaturatingAdd(ProgressLevel(), 1));
 }
 
 void KovGmPlayerProgress::PauseProgress(int level) {

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/time/stopwatch.h"
 #include "gm_client/layer.h"
+#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 
@@ -20,7 +21,7 @@ struct PlayerProgress {
 
   /// Pauses, and banks the time so far in whole seconds.
   void SaveDuration() {
-    stepDuration += RoundToInt(stopwatch.ElapsedSeconds());
+    stepDuration = SaturatingAdd(stepDuration, RoundToInt(stopwatch.ElapsedSeconds()));
     stopwatch.Reset();
   }
 

@@ -7,6 +7,7 @@
 #include "gm_client/hub/form_post.h"
 #include "gm_client/hub/kov_gm.h"
 #include "gm_client/hub/kov_gm_helper.h"
+#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {
@@ -20,8 +21,8 @@ constexpr std::string_view kRejected = "UpdatePlayerProgress REJECTED! responseC
 
 void Merge(ProgressDictionary& steps, const PlayerProgress& step) {
   if (PlayerProgress* entry = steps.TryGetValue(step.Key())) {
-    entry->stepCount += step.stepCount;
-    entry->stepDuration += step.stepDuration;
+    entry->stepCount = SaturatingAdd(entry->stepCount, step.stepCount);
+    entry->stepDuration = SaturatingAdd(entry->stepDuration, step.stepDuration);
   } else {
     steps.Add(step.Key(), step);
   }

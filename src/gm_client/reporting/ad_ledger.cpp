@@ -9,6 +9,7 @@
 #include "engine/core/number_text.h"
 #include "gm_client/hub/kov_gm.h"
 #include "gm_client/hub/stored_value.h"
+#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {
@@ -32,7 +33,7 @@ void AdLedger::SaveAdWatched(const ImpressionData& impression) {
   if (entry == _watched.impressions.end()) {
     _watched.impressions.push_back(impression);
   } else {
-    entry->watchCount += impression.watchCount;
+    entry->watchCount = SaturatingAdd(entry->watchCount, impression.watchCount);
     entry->adRevenue += impression.adRevenue;
   }
   kRawImpressionData.Set(ImpressionText());

@@ -9,6 +9,7 @@
 #include "gm_client/consent/kov_gm_idfa_controller.h"
 #include "gm_client/hub/form_post.h"
 #include "gm_client/hub/kov_gm_controller.h"
+#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {
@@ -25,7 +26,7 @@ constexpr StoredValue<std::string> kQueue("gmSentImpressionData");
 /// Of the records that were delivered and not yet acknowledged, joined by commas.
 constexpr StoredValue<std::string> kDeliveredKeys("gmUpdatedSessionDataKeys");
 
-void AddDuration(int seconds) { kDuration.Set(kDuration.Get() + seconds); }
+void AddDuration(int seconds) { kDuration.Set(SaturatingAdd(kDuration.Get(), seconds)); }
 
 bool RequireDuration() {
   if (kDuration.Get() <= 0) kLog.Error("Duration can NOT be lower than 1!");

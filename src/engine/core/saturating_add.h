@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "game_data/layer.h"
 
-namespace game_data {
+namespace engine {
 
 /// A sum beyond the range of an `int` gives its end.
 inline int SaturatingAdd(int a, int b) { return SaturatingCast(static_cast<double>(a) + b); }
 
-}  // namespace game_data
+}  // namespace engine
