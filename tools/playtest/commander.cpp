@@ -22,10 +22,6 @@ namespace {
 
 using namespace battle;
 
-/// Further from the view than this, a button that flies there is quicker than panning.
-constexpr float kLongWay = 28;
-constexpr float kFlightSeconds = 2.2f;
-
 const CastleBehaviour& Castle() { return *SessionController::Player()->Castle(); }
 
 template <class Kind>
@@ -58,22 +54,25 @@ Units BestGroup(const Units& units) {
   return best;
 }
 
-/// The castle's button or a fight's pin, if one leads to about that point.
-Ref<Button> ShortcutTo(Vec3 point) {
-  constexpr float kThereabouts = 12;
-  if (glm::distance(point, Castle().Object().Position()) < kThereabouts) return FindButton("CastleButton/Button");
-  for (const auto& pin : Scene::FindAll<app_shell::CombatIndicator>()) {
-    if (glm::distance(point, pin->CombatCenter()) < kThereabouts) return pin->Object().Get<Button>();
-  }
-  return {};
+/// Presses a button that flies the view somewhere, and waits for the landing.
+bool Fly(Playtest& test, Ref<Button> button) {
+  constexpr float kFlightSeconds = 2.2f;
+  if (!button || !TryPress(test, button)) return false;
+  test.Wait(kFlightSeconds);
+  return true;
 }
 
 /// Brings the point into view, and leaves as much of the screen as it can for the way on to `next`.
 bool GoTo(Playtest& test, Vec3 point, Vec3 next) {
   constexpr Vec3 kOffCenter{7, 0, 8};
   constexpr float kShortCarry = 20;
-  const Ref<Button> shortcut = glm::distance(point, MiddleOfView()) > kLongWay ? ShortcutTo(point) : nullptr;
-  if (shortcut && TryPress(test, shortcut)) test.Wait(kFlightSeconds);
+  // Further from the view than this, the castle's button is quicker than panning.
+  constexpr float kLongWay = 28;
+  constexpr float kAtTheCastle = 12;
+  if (glm::distance(point, MiddleOfView()) > kLongWay &&
+      glm::distance(point, Castle().Object().Position()) < kAtTheCastle) {
+    Fly(test, FindButton("CastleButton/Button"));
+  }
   if (!IsInView(point) || glm::distance(next, MiddleOfView()) > kShortCarry) {
     LookAt(test, point + glm::clamp(next - point, -kOffCenter, kOffCenter));
   }
@@ -82,6 +81,12 @@ bool GoTo(Playtest& test, Vec3 point, Vec3 next) {
 
 bool Fetch(Playtest& test, const Units& group, Vec3 destination) {
   return !group.empty() && GoTo(test, group.front()->Position() + kUp, destination) && Sweep(test, group);
+}
+
+/// A pin shows a fight that has begun out of sight.
+bool LookAtNewFight(Playtest& test) {
+  const auto pin = Scene::Find<app_shell::CombatIndicator>();
+  return pin && Fly(test, pin->Object().Get<Button>());
 }
 
 bool OpenCrate(Playtest& test) {
@@ -180,7 +185,7 @@ bool PostPushers(Playtest& test) {
 void Command(Playtest& test) {
   constexpr float kGlanceSeconds = 0.5f;
   // The most pressing first.
-  for (const auto deed : {OpenCrate, MoveCastle, SpendHoard, PostArchers, PostPushers, Shop}) {
+  for (const auto deed : {OpenCrate, LookAtNewFight, MoveCastle, SpendHoard, PostArchers, PostPushers, Shop}) {
     if (deed(test)) break;
   }
   test.Wait(kGlanceSeconds);

@@ -32,12 +32,11 @@ class CombatIndicator final : public Widget {
 
   /// Goes to where the fight shows, with the screen mapped onto an area of that size.
   void OnUpdate(Vec2 size) const;
-  /// The point of the fight that it shows the way to.
-  Vec3 CombatCenter() const;
 
  private:
   void Awake() override;
 
+  Vec3 CombatCenter() const;
   void PlayAnimation() const;
   void OnButtonPressed() const;
 
