@@ -14,7 +14,8 @@ namespace {
 constexpr std::array kScenarios{
     Scenario{"battle", PlayBattle},     Scenario{"idle", PlayIdle},
     Scenario{"tutorial", PlayTutorial}, Scenario{"tutorial-slow", PlayTutorialSlowly},
-    Scenario{"screens", PlayScreens}, Scenario{"campaign", PlayCampaign}, Scenario{"monkey", PlayMonkey},
+    Scenario{"screens", PlayScreens},   Scenario{"campaign", PlayCampaign},
+    Scenario{"monkey", PlayMonkey},
 };
 
 Ending PlayUntilStuck(const Scenario& scenario, Playtest& test) {

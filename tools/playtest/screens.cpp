@@ -48,7 +48,8 @@ class Tour {
 
   /// The hint overlay belongs to no layer of screens. The pupil takes a picture of each of its hints.
   void SeeHints() {
-    _test.WaitUntil("a hint", [] { return static_cast<bool>(app_shell::TutorialController::Instance()->ActiveTutorial()); });
+    _test.WaitUntil("a hint",
+                    [] { return static_cast<bool>(app_shell::TutorialController::Instance()->ActiveTutorial()); });
     _test.Wait(1);
     _test.Shoot("HintOverlay");
     PlayTutorial(_test);

@@ -48,7 +48,6 @@ FingerBones AddFinger(MeshBuilder& mesh, Rig& rig, const Finger& finger) {
 
 void AddPalmAndCuff(MeshBuilder& mesh) {
   mesh.Paint(paint::kSnow).Ellipsoid(kPalm, {1, 0.52f, 1}, 10);
-
   for (const float x : {-0.36f, 0.0f, 0.36f}) {
     mesh.Paint(paint::kRock)
         .Rod(kPalm + Vec3(x * 0.8f, 0.52f - std::abs(x) / 8, -0.2f), kPalm + Vec3(x, 0.49f - std::abs(x) / 8, 0.35f),
