@@ -86,7 +86,7 @@ PopupParts AddSampler(SceneObject& canvas) {
   return popup;
 }
 
-TEST_F(KitTest, AWholeScreenIsOneDrawAndItsPopupTakesPresses) {
+TEST_F(KitTest, AWholeScreenIsOneDrawOverItsBackdropAndItsPopupTakesPresses) {
   _host.screen.size = {540, 960};
   SceneObject& canvas = Scene::Create("Canvas");
   canvas.Add<Canvas>();
@@ -96,7 +96,7 @@ TEST_F(KitTest, AWholeScreenIsOneDrawAndItsPopupTakesPresses) {
 
   host::OffscreenDisplay display;
   display.Capture();
-  EXPECT_EQ(display.DrawCalls(), 1);
+  EXPECT_EQ(display.DrawCalls(), 2) << "a plain colour that fills the screen has a cheaper draw of its own";
   EXPECT_EQ(Canvas::PressTargetAt(popup.close->Rectangle().ScreenRect().Center()), Ref(popup.close->Object()));
   EXPECT_EQ(Canvas::ElementAt(Vec2(popup.body->Position())), popup.frame);
 }
