@@ -19,6 +19,9 @@
 namespace content {
 namespace {
 
+/// Wider than an opponent's: the view goes along with a full hand, so the finger has only half of this to hit.
+constexpr float kPlayerDropReach = 4;
+
 // About the castle, the door's side first: that is the one the camera sees. A unit appears up to 1 further along x
 // and z than its spawn point.
 constexpr std::array<Vec3, 4> kSpawnPoints = {{{-0.5f, 0, -5.9f}, {5, 0, -0.5f}, {-5.9f, 0, -0.5f}, {-0.5f, 0, 5}}};
@@ -47,7 +50,9 @@ void BuildSpawner(SceneObject& castle, bool noUpgradeMode) {
 void AddUsualPlayer(const UnplayedSide& side) {
   if (side.data.id == battle::kPlayerId) {
     BuildPlayerHand(side.object, side.handPlaces);
-    side.object.Add<battle::PlayerController>(side.fields);
+    battle::ActorController::Fields fields = side.fields;
+    fields.dropPointThreshold = kPlayerDropReach;
+    side.object.Add<battle::PlayerController>(fields);
   } else {
     side.object.Add<battle::AiController>(BuildOpponent(side));
   }

@@ -80,7 +80,7 @@ TEST_F(SessionTest, AFingerPushesTheCastleAcrossItsYardAndCrushesAUnitAgainstThe
   const auto grunts = SpawnUnits(kPlayerId, 2, home + Vec3(6, 0, -6));
   RunSeconds(1);
   Sweep(bystander);
-  DropAt(home + kForward * 5.5f);
+  DropAt(home + Vec3(2, 0, 4.7f));  // In reach of neither the castle nor the wall.
   Sweep(grunts);
   DropAt(home - kForward * 4.0f);
   ASSERT_EQ(castle.GetWallByDirection(South)->ActivePusherCount(), 2);

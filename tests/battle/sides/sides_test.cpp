@@ -35,9 +35,9 @@ class SidesTest : public BattleTest {
 
 TEST_F(SidesTest, ADropPushesTheNearestThingInReach) {
   StartEmptyBattle();
-  Wall(kPlayerId, South).SetSize(-1);
-  const Ref<IPushable> castle = Side(kPlayerId).Castle();
-  const Ref<IPushable> north = Wall(kPlayerId, North);
+  Wall(1, South).SetSize(-1);
+  const Ref<IPushable> castle = Side(1).Castle();
+  const Ref<IPushable> north = Wall(1, North);
   const struct {
     Vec3 fromCastle;
     Ref<IPushable> pushed;
@@ -46,8 +46,8 @@ TEST_F(SidesTest, ADropPushesTheNearestThingInReach) {
       {{0, 0, 6.5f}, north}, {{30, 0, 8}, north}, {{0, 0, -4.5f}, {}},
   };
   for (const auto& [fromCastle, pushed] : cases) {
-    const Vec3 point = Side(kPlayerId).Object().Position() + fromCastle;
-    EXPECT_EQ(Side(kPlayerId).GetNearestPushable(point), pushed) << fromCastle.x << ", " << fromCastle.z;
+    const Vec3 point = Side(1).Object().Position() + fromCastle;
+    EXPECT_EQ(Side(1).GetNearestPushable(point), pushed) << fromCastle.x << ", " << fromCastle.z;
   }
 }
 
