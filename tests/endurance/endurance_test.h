@@ -9,9 +9,9 @@
 #include "content/game.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "playtest/battles.h"
 #include "playtest/layer.h"
 #include "playtest/playtest.h"
-#include "playtest/battles.h"
 
 namespace playtest {
 

@@ -5,8 +5,8 @@
 #include "app_shell/flow/in_game_controller.h"
 #include "endurance/endurance_test.h"
 #include "game_data/player/player_data.h"
-#include "support/long_run.h"
 #include "playtest/buttons.h"
+#include "support/long_run.h"
 
 namespace playtest {
 namespace {

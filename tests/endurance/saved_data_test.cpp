@@ -4,8 +4,8 @@
 #include "endurance/endurance_test.h"
 #include "game_data/player/player_data.h"
 #include "playtest/buttons.h"
-#include "support/long_run.h"
 #include "playtest/way_on.h"
+#include "support/long_run.h"
 
 namespace playtest {
 namespace {
@@ -28,13 +28,31 @@ const PreferenceTable kTreasured{
 };
 
 /// Those that are read, and that a tour does not leave behind.
-constexpr std::array kRareKeys{
-    "CustomBuildNumber", "IsCustomBuildNumberUsageForced", "attOverlayTotalShowCountKey",
-    "facebookFirstLevelCompleted", "gmAdvertisingId", "gmAdvertisingIdUpdated", "gmConversionData",
-    "gmIsAttributionUpdated", "gmIsPushTokenSent", "gmNonFinalizedPlayerProgress", "gmPlayerProgress", "gmPushToken",
-    "gmRawImpressionData", "gmRefAdGroup", "gmRefCampaign", "gmRefCreative", "gmRefSource", "gmSentImpressionData",
-    "gmSessionDuration", "gmUpdatedSessionDataKeys", "idfaAuthorizationInGameInitialShown",
-    "idfaAuthorizationRequested", "idfaAuthorizationTotalTryCount", "LiveTuneEnabled", "qualitySetting"};
+constexpr std::array kRareKeys{"CustomBuildNumber",
+                               "IsCustomBuildNumberUsageForced",
+                               "attOverlayTotalShowCountKey",
+                               "facebookFirstLevelCompleted",
+                               "gmAdvertisingId",
+                               "gmAdvertisingIdUpdated",
+                               "gmConversionData",
+                               "gmIsAttributionUpdated",
+                               "gmIsPushTokenSent",
+                               "gmNonFinalizedPlayerProgress",
+                               "gmPlayerProgress",
+                               "gmPushToken",
+                               "gmRawImpressionData",
+                               "gmRefAdGroup",
+                               "gmRefCampaign",
+                               "gmRefCreative",
+                               "gmRefSource",
+                               "gmSentImpressionData",
+                               "gmSessionDuration",
+                               "gmUpdatedSessionDataKeys",
+                               "idfaAuthorizationInGameInitialShown",
+                               "idfaAuthorizationRequested",
+                               "idfaAuthorizationTotalTryCount",
+                               "LiveTuneEnabled",
+                               "qualitySetting"};
 
 class SpoiltPreference : public EnduranceTest, public testing::WithParamInterface<PreferenceValue> {
  protected:
@@ -110,24 +128,25 @@ using SavedData = EnduranceTest;
 
 TEST_F(SavedData, NeverHoldsAWinsDiamondsWithoutItsLevel) {
   constexpr double kSaveInterval = 15;
-  Play({.level = 1}, [](Playtest& test) {
-    const PreferenceTable& saved = test.Host().preferences.saved;
-    const auto isWhole = [&] {
-      const int64_t wins = std::get<int64_t>(saved.at("PlayerLevel")) - 2;
-      return std::get<int64_t>(saved.at("PlayerOutOfGameCurrency")) == 10 * wins;
-    };
-    // The periodic save comes so long after the claim.
-    for (const double lead : {1.0, 1.75, 2.5}) {
-      StartBattle(test);
-      Win();
-      test.WaitUntil("the moment to claim", [&] {
-        return FindButton("Claim") && std::fmod(test.Seconds() + lead, kSaveInterval) < 0.1;
-      });
-      PressButton(test, "Claim");
-      test.WaitUntil("the main menu", [&] { return !isWhole() || FindButton("Battle"); });
-      ASSERT_TRUE(isWhole()) << lead;
-    }
-  }, {});
+  Play({.level = 1},
+       [](Playtest& test) {
+         const PreferenceTable& saved = test.Host().preferences.saved;
+         const auto isWhole = [&] {
+           const int64_t wins = std::get<int64_t>(saved.at("PlayerLevel")) - 2;
+           return std::get<int64_t>(saved.at("PlayerOutOfGameCurrency")) == 10 * wins;
+         };
+         // The periodic save comes so long after the claim.
+         for (const double lead : {1.0, 1.75, 2.5}) {
+           StartBattle(test);
+           Win();
+           test.WaitUntil("the moment to claim",
+                          [&] { return FindButton("Claim") && std::fmod(test.Seconds() + lead, kSaveInterval) < 0.1; });
+           PressButton(test, "Claim");
+           test.WaitUntil("the main menu", [&] { return !isWhole() || FindButton("Battle"); });
+           ASSERT_TRUE(isWhole()) << lead;
+         }
+       },
+       {});
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_P(BadService, StallsNoFrameAndHoldsTheStartForFiveSecondsAtMost) {
   test_support::StandInService service;
   service.Answer("", GetParam().reply);
   const auto connect = [&](VirtualHost& host) {
-    host.realHttp = std::make_unique<host::CurlTransport>(host::CurlTransport::Settings{service.Host(), service.CaFile()});
+    host.realHttp =
+        std::make_unique<host::CurlTransport>(host::CurlTransport::Settings{service.Host(), service.CaFile()});
   };
   const auto play = [&](Playtest& test) {
     // A frame that waited for the service would be the only one in all that time. A busy machine only runs fewer.
@@ -100,9 +101,8 @@ class ExtremeSettings : public EnduranceTest {
 class ExtremeNumber : public ExtremeSettings, public testing::WithParamInterface<float> {};
 
 TEST_P(ExtremeNumber, AsATuningValue) {
-  Json::Object settings{{"GameOverRewardBase", GetParam()},
-                        {"FleeWallDistance", GetParam()},
-                        {"FarmAreaDistance", GetParam()}};
+  Json::Object settings{
+      {"GameOverRewardBase", GetParam()}, {"FleeWallDistance", GetParam()}, {"FarmAreaDistance", GetParam()}};
   for (const char* key : {"MaxCollectedUnitCount", "InitialLootBoxTimer", "LootBoxTimer", "LootBoxLifetime"}) {
     settings.push_back({key, SaturatingCast(GetParam())});
   }

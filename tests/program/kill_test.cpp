@@ -7,12 +7,12 @@
 
 #include "content/game.h"
 #include "engine/core/random.h"
+#include "engine/storage/database.h"
 #include "engine/storage/preference_file.h"
 #include "playtest/battles.h"
 #include "playtest/buttons.h"
 #include "program/program_test.h"
 #include "support/long_run.h"
-#include "engine/storage/database.h"
 
 namespace test_support {
 namespace {
@@ -51,7 +51,8 @@ class KillTest : public WindowTest {
 
   /// With fixed prices and rewards, and a timer that fells the last of the equal sides at once: an opponent.
   static PreferenceTable Profile() {
-    constexpr std::string_view kSettings = R"({{"DefeatTimeout": 0.1, "GameOverRewardBase": {}, "GameOverRewardFormula": "",
+    constexpr std::string_view kSettings =
+        R"({{"DefeatTimeout": 0.1, "GameOverRewardBase": {}, "GameOverRewardFormula": "",
         "OutOfGameStats": {{"CostData": {{"Base": {}}}, "RemoteData": [{{"Key": "GoldArea"}}]}}}})";
     return {{"TutorialPlayed", 1},
             {"PlayerLevel", 2},
@@ -75,7 +76,8 @@ class KillTest : public WindowTest {
     Process({"sh", "-c", Pause(seconds)}).ExitStatus();
     game.Signal(SIGKILL);
     EXPECT_EQ(game.ExitStatus(), 128 + SIGKILL) << game.Output();
-    for (const char* trouble : {"Fault in", "damaged", "unreadable"}) EXPECT_THAT(game.Output(), Not(HasSubstr(trouble)));
+    for (const char* trouble : {"Fault in", "damaged", "unreadable"})
+      EXPECT_THAT(game.Output(), Not(HasSubstr(trouble)));
   }
 
   /// Reads beside the running game, so that it is the game that finds the file as the last kill left it.

@@ -16,7 +16,9 @@ namespace test_support {
 
 using Texts = std::vector<std::string>;
 
-inline std::string PathOf(std::string_view program) { return engine::DataFolderOfProgram().parent_path() / "bin" / program; }
+inline std::string PathOf(std::string_view program) {
+  return engine::DataFolderOfProgram().parent_path() / "bin" / program;
+}
 
 inline Texts operator+(Texts first, const Texts& second) {
   first.insert(first.end(), second.begin(), second.end());

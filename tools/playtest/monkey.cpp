@@ -65,12 +65,13 @@ class Monkey {
   Vec2 AimAt(Vec3 point) { return IsInView(point) ? OnScreen(point) : Anywhere(); }
 
   Vec2 AnyButton() {
-    // Or no battle would ever come to its end.
-    constexpr float kRestartShare = 0.1f;
-    const bool mayRestart = Chance(kRestartShare);
+    // Or the menu would hardly be seen, and no battle would come to its end.
+    constexpr float kLeavingShare = 0.1f;
+    const bool mayLeave = Chance(kLeavingShare);
     std::vector<Ref<Button>> buttons = Scene::FindAll<Button>();
     std::erase_if(buttons, [&](const Ref<Button>& button) {
-      return !CanPress(button) || (!mayRestart && button->Object().Name() == "Restart");
+      const std::string& name = button->Object().Name();
+      return !CanPress(button) || (!mayLeave && (name == "Restart" || name == "Battle"));
     });
     return buttons.empty() ? Anywhere() : AnyOf(buttons)->Rectangle().ScreenRect().Center();
   }

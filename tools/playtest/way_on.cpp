@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-
 #include "app_shell/navigation/nav.h"
+#include "app_shell/popups/settings_popup.h"
 #include "battle/camera/in_game_camera.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
@@ -15,7 +15,6 @@
 #include "playtest/commander.h"
 #include "playtest/gestures.h"
 #include "playtest/pupil.h"
-#include "app_shell/popups/settings_popup.h"
 
 namespace playtest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app_shell/leaderboard/leaderboard_competitor_element.h"
 #include "app_shell/leaderboard/leaderboard_database.h"
-#include "engine/tween/tween.h"
 #include "engine/core/saturating_add.h"
+#include "engine/tween/tween.h"
 
 namespace app_shell {
 namespace {
@@ -14,7 +14,6 @@ constexpr float kCompetitorElementScaleAmount = 1.1f;
 constexpr float kCompetitorElementScaleTime = 0.5f;
 
 }  // namespace
-
 
 void LeaderboardCompetitorsFrame::Awake() {
   for (const auto& row : _fields.competitorElements) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/saturating_add.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "foundation/core/kov_log.h"
@@ -9,7 +10,6 @@
 #include "gm_client/connectors/kov_gm_attribution_controller.h"
 #include "gm_client/consent/kov_gm_idfa_controller.h"
 #include "gm_client/hub/kov_gm.h"
-#include "engine/core/saturating_add.h"
 
 namespace app_shell {
 namespace {

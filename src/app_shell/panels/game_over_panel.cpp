@@ -13,9 +13,9 @@
 #include "foundation/core/kov_log.h"
 #include "foundation/input/input_controller.h"
 #include "foundation/numbers/kilo_formatter.h"
+#include "foundation/stats/player_stats.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/player/player_data.h"
-#include "foundation/stats/player_stats.h"
 
 namespace app_shell {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/class_state.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "foundation/core/kov_log.h"
 #include "foundation/routines/coroutine_controller.h"
-#include "engine/core/class_state.h"
 
 namespace foundation {
 namespace {

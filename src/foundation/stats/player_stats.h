@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "engine/core/lifetime.h"
 #include "engine/time/routine.h"
 #include "foundation/stats/stat_store.h"
-#include "engine/core/lifetime.h"
 
 namespace foundation {
 

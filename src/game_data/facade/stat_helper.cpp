@@ -2,13 +2,13 @@
 
 #include "engine/core/class_state.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating_add.h"
 #include "foundation/routines/coroutine_controller.h"
 #include "foundation/stats/player_stats.h"
 #include "game_data/battle_services.h"
 #include "game_data/facade/actor_unit_stats.h"
 #include "game_data/models/data_assets.h"
 #include "game_data/player/player_data.h"
-#include "engine/core/saturating_add.h"
 #include "game_data/upgrades/in_game_upgrade_manager.h"
 
 namespace game_data {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/saturating_add.h"
 #include "foundation/stats/observable_list.h"
 #include "foundation/stats/stat_store.h"
 #include "game_data/player/player_area_data.h"
 #include "game_data/player/stat_keys.h"
 #include "game_data/player/upgrade_level_data.h"
-#include "engine/core/saturating_add.h"
 
 namespace game_data {
 

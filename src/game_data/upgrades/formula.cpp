@@ -1,10 +1,10 @@
 #include "game_data/upgrades/formula.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/arithmetic.h"
 #include "engine/core/number_text.h"
-#include <algorithm>
 
 namespace game_data {
 

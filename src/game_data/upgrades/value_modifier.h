@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <tuple>
 
 #include "engine/core/json_record.h"
 #include "game_data/value_sets.h"
-#include <algorithm>
 
 namespace game_data {
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "gm_client/hub/kov_gm_controller.h"
 #include "engine/core/saturating_add.h"
+#include "gm_client/hub/kov_gm_controller.h"
 
 namespace gm_client {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/core/json_record.h"
 #include "engine/core/math.h"
+#include "engine/core/saturating_add.h"
 #include "engine/time/stopwatch.h"
 #include "gm_client/layer.h"
-#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/saturating_add.h"
 #include "gm_client/hub/form_post.h"
 #include "gm_client/hub/kov_gm.h"
 #include "gm_client/hub/kov_gm_helper.h"
-#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {

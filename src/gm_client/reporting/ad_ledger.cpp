@@ -7,9 +7,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/number_text.h"
+#include "engine/core/saturating_add.h"
 #include "gm_client/hub/kov_gm.h"
 #include "gm_client/hub/stored_value.h"
-#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {

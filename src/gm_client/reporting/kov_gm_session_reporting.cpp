@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/math.h"
+#include "engine/core/saturating_add.h"
 #include "gm_client/consent/kov_gm_idfa_controller.h"
 #include "gm_client/hub/form_post.h"
 #include "gm_client/hub/kov_gm_controller.h"
-#include "engine/core/saturating_add.h"
 
 namespace gm_client {
 namespace {
