@@ -114,7 +114,8 @@ TEST_P(SpoiltPreference, LeavesTheGamePlayableAndTheOthersAsTheyWere) {
 
 /// Of the right shape for the client's records, with numbers that cannot grow.
 constexpr const char* kFullRecords = R"({
-  "m_keys": ["L0021"], "m_values": [{"stepName": "L002", "stepCount": 2147483647, "stepDuration": 2147483647, "status": 1}],
+  "m_keys": ["L0021"],
+  "m_values": [{"stepName": "L002", "stepCount": 2147483647, "stepDuration": 2147483647, "status": 1}],
   "impressionDataList": [{"k": "", "d": 2147483647, "i": "", "c": 2147483647, "r": 1e308}]})";
 
 INSTANTIATE_TEST_SUITE_P(, SpoiltPreference,

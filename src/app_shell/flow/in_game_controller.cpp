@@ -12,6 +12,7 @@
 #include "engine/core/class_state.h"
 #include "engine/core/fault.h"
 #include "engine/scene/resources.h"
+#include "foundation/pool/tal_object_pool_manager.h"
 #include "foundation/routines/coroutine_controller.h"
 #include "game_data/game_config.h"
 #include "game_data/player/player_data.h"
@@ -54,6 +55,8 @@ void InGameController::Initialize(Action callback) {
     StartGame();
     callback();
   };
+  // Or the pools would stay as large as the most crowded battle so far has made them.
+  foundation::TalObjectPoolManager::DestroyPooled();
   _currentLevel = level->Instantiate().Get<LevelBehaviour>();
   _currentLevel->Initialize({this, onInitialized});
 }

@@ -109,6 +109,10 @@ void TalObjectPoolManager::DestroyPooled(Ref<Template> prefab) {
   }
 }
 
+void TalObjectPoolManager::DestroyPooled() {
+  for (const Pool& pool : Instance()._pools) DestroyPooled(pool.prefab);
+}
+
 void TalObjectPoolManager::DestroyAll(Ref<Template> prefab) {
   RecycleAll(prefab);
   DestroyPooled(prefab);

@@ -65,6 +65,7 @@ class TalObjectPoolManager final : public Component {
   static void RecycleAll();
 
   static void DestroyPooled(Ref<Template> prefab);
+  static void DestroyPooled();
   /// The copies in use too.
   static void DestroyAll(Ref<Template> prefab);
 
