@@ -7,8 +7,8 @@
 #include "engine/core/fault.h"
 #include "engine/input/input_state.h"
 #include "engine/network/http.h"
-#include "engine/render/render_loop.h"
 #include "engine/physics/simulation.h"
+#include "engine/render/render_loop.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/storage/preference_cache.h"
@@ -41,9 +41,13 @@ Engine::Engine(const Platform& platform) : _faultsAtStart(FaultCount()) {
 }
 
 Engine::~Engine() {
-  ClassState<SceneGraph>().DestroyEverything();
-  ClassState<RoutineScheduler>().StopAll();
-  ClassState<TweenScheduler>().Clear();
+  // The destructors of what one of them holds may add to the others.
+  for (bool isEmpty = false; !isEmpty;) {
+    ClassState<SceneGraph>().DestroyEverything();
+    ClassState<RoutineScheduler>().StopAll();
+    ClassState<TweenScheduler>().Clear();
+    isEmpty = ClassState<SceneGraph>().ObjectCount() == 0 && ClassState<RoutineScheduler>().Count() == 0;
+  }
 }
 
 void Engine::Start(Game game) {

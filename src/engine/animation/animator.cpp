@@ -29,7 +29,6 @@ void Animator::Start() { _rig.emplace(Object(), _fields.states); }
 void Animator::OnDisable() {
   _isInState = false;
   _triggers.clear();
-  _player.Play(0, false);  // Drops the events that are still to come in this frame.
 }
 
 void Animator::Animate() {
@@ -41,11 +40,9 @@ void Animator::Animate() {
   } else {
     Tell(&StateBehaviour::OnStateUpdate);
   }
-  // Behaviours and event handlers may disable the animator.
-  if (!_isInState) return;
-  _player.Advance(Time::Delta(), State().events,
-                  [this](const ClipEvent& event) { _clipEventReached.Invoke(event.name); });
-  if (_isInState) Pose();
+  if (!_isInState) return;  // A behaviour has disabled the animator.
+  _player.Advance(Time::Delta());
+  Pose();
 }
 
 size_t Animator::IndexOf(std::string_view stateName) const {

@@ -10,7 +10,6 @@
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/part_rig.h"
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -43,9 +42,6 @@ class Animator final : public Component {
 
   const std::string& StateName() const { return State().name; }
 
-  /// Tells the name of each event of the playing clip. None is skipped, however long the frame.
-  Event<const std::string&>& ClipEventReached() { return _clipEventReached; }
-
   /// The behaviours of that class, in the order of the states.
   template <class T>
   std::vector<Ref<T>> Behaviours() const {
@@ -73,7 +69,6 @@ class Animator final : public Component {
   Fields _fields;
   std::optional<PartRig> _rig;
   ClipPlayer _player;
-  Event<const std::string&> _clipEventReached;
   std::vector<int> _triggers;
   size_t _state = 0;
   /// False until the first frame after each enabling.

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/clip_player.h"
 #include "engine/animation/curve.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
@@ -41,8 +40,6 @@ struct AnimatorState {
   /// The state that follows when a clip that does not loop has ended. Without one the last pose is held.
   std::string next;
   std::vector<PartTrack> tracks;
-  /// Sorted by time.
-  std::vector<ClipEvent> events;
   std::vector<std::shared_ptr<StateBehaviour>> behaviours;
 };
 

@@ -21,6 +21,9 @@ struct ClipEvent {
 /// The play head of one clip.
 class ClipPlayer {
  public:
+  /// Bounds the loops, and so the events, of one frame.
+  static constexpr float kTopSpeed = 1000;
+
   /// Starts a clip of that many seconds from its beginning. The speed stays.
   void Play(float length, bool loops) {
     _length = std::max(0.0f, length);
@@ -38,7 +41,7 @@ class ClipPlayer {
 
   float Speed() const { return _speed; }
   /// 0 holds the pose. What is below 0 or not finite counts as 0.
-  void SetSpeed(float speed) { _speed = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f; }
+  void SetSpeed(float speed) { _speed = std::isfinite(speed) ? std::clamp(speed, 0.0f, kTopSpeed) : 0.0f; }
 
   /// Moves on, and calls `onEvent(const ClipEvent&)` for every event on the way, however many loops that takes.
   /// `events` are the clip's, sorted by time. A handler may `Play` another clip, which drops the rest.
@@ -55,6 +58,11 @@ class ClipPlayer {
       _time = events.empty() ? std::fmod(_time, _length) : _time - _length;
       _nextEvent = 0;
     }
+  }
+
+  /// For a clip without events.
+  void Advance(float seconds) {
+    Advance(seconds, {}, [](const ClipEvent& /*event*/) {});
   }
 
  private:

@@ -28,8 +28,6 @@ class Oscillator {
         return std::sin(2 * std::numbers::pi_v<float> * _phase);
       case Waveform::Triangle:
         return 4 * std::abs(_phase - 0.5f) - 1;
-      case Waveform::Square:
-        return _phase < 0.5f ? 1 : -1;
       case Waveform::Noise:
         return Lerp(_noiseFrom, _noiseTo, _phase);
     }

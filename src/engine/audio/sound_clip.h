@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Waveform { Sine, Triangle, Square, Noise };
+enum class Waveform { Sine, Triangle, Noise };
 
 /// One note of a sound. It swells quickly and then dies away, like something struck.
 struct Tone {

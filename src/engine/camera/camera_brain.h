@@ -27,7 +27,6 @@ struct CameraBlend {
 /// and so is the one after a view that was destroyed. While none is enabled, the last one stays.
 class CameraBrain final : public Component {
  public:
-  const CameraBlend& DefaultBlend() const { return _defaultBlend; }
   /// For the switches from now on. A cut made earlier in this frame still counts, so the next blend starts there.
   void SetDefaultBlend(CameraBlend blend);
 

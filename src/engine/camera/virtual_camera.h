@@ -38,9 +38,7 @@ class VirtualCamera final : public Component {
   int Priority() const { return _fields.priority; }
   void SetFieldOfView(float degrees) { _fields.fieldOfView = degrees; }
 
-  Ref<SceneObject> Follow() const { return _fields.follow; }
   void SetFollow(Ref<SceneObject> target) { _fields.follow = target; }
-  Ref<SceneObject> LookAt() const { return _fields.lookAt; }
   void SetLookAt(Ref<SceneObject> target) { _fields.lookAt = target; }
   float CameraDistance() const { return _fields.cameraDistance; }
   void SetCameraDistance(float distance) { _fields.cameraDistance = distance; }

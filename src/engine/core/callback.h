@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -19,25 +20,30 @@ class Callback {
   Callback(std::nullptr_t) {}
 
   template <std::invocable<Args...> Function>
-  Callback(Lifetime owner, Function function) : _owner(owner), _function(std::move(function)) {}
+  Callback(Lifetime owner, Function function)
+      : _owner(owner), _function(std::make_shared<Stored>(std::move(function))) {}
 
   template <class T, class Result, class Base, class... Params>
   Callback(T* owner, Result (Base::*method)(Params...))
       : Callback(owner, [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
-  /// To call one that may be overwritten meanwhile, take it out first: `std::exchange(_onDone, {})()`.
+  /// The function may overwrite or destroy the callback that it is called through.
   void operator()(Args... args) const {
-    if (*this) _function(std::forward<Args>(args)...);
+    if (!*this) return;
+    const std::shared_ptr<Stored> function = _function;
+    (*function)(std::forward<Args>(args)...);
   }
 
   /// Whether a call would do anything.
-  explicit operator bool() const { return _owner.IsAlive() && _function; }
+  explicit operator bool() const { return _owner.IsAlive() && _function && *_function; }
 
   Lifetime OwnerLifetime() const { return _owner; }
 
  private:
+  using Stored = std::function<void(Args...)>;
+
   Lifetime _owner;
-  std::function<void(Args...)> _function;
+  std::shared_ptr<Stored> _function;
 };
 
 using Action = Callback<>;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -29,5 +31,8 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
+
+/// Reads "#RGB", "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseHexColor(std::string_view text);
 
 }  // namespace engine

@@ -31,4 +31,19 @@ struct Rect {
 
 inline constexpr Rect kUnitRect{{0, 0}, {1, 1}};
 
+/// Room along the four edges of a rectangle.
+struct Margins {
+  static constexpr Margins All(float margin) { return {margin, margin, margin, margin}; }
+
+  constexpr Vec2 LowerLeft() const { return {left, bottom}; }
+  constexpr Vec2 UpperRight() const { return {right, top}; }
+  constexpr Vec2 Sum() const { return {left + right, bottom + top}; }
+  constexpr bool operator==(const Margins&) const = default;
+
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+};
+
 }  // namespace engine

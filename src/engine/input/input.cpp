@@ -20,8 +20,6 @@ float Input::WheelNotches() { return ClassState<InputState>().wheelNotches; }
 
 bool Input::WasPressed(Key key) { return std::ranges::count(ClassState<InputState>().pressedKeys, key) > 0; }
 
-bool Input::IsMultiTouchEnabled() { return ClassState<InputState>().isMultiTouchEnabled; }
-
 void Input::SetMultiTouchEnabled(bool enabled) { ClassState<InputState>().isMultiTouchEnabled = enabled; }
 
 bool Input::IsCursorVisible() { return ClassState<InputState>().isCursorVisible; }

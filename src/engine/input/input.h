@@ -46,7 +46,6 @@ class Input {
   static bool WasPressed(Key key);
 
   /// While it is off, a finger that comes down beside another is ignored. On at first.
-  static bool IsMultiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
 
   static bool IsCursorVisible();

@@ -51,13 +51,6 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToViewportPoint(point) * Vec3(PixelSize(), 1); }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-  const View view = CurrentView();
-  return view.position + view.rotation * (Vec3((Vec2(point) * 2.0f - 1.0f) * view.spread, 1) * point.z);
-}
-
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(point / Vec3(PixelSize(), 1)); }
-
 Ray Camera::ViewportPointToRay(Vec2 point) const {
   const View view = CurrentView();
   const Vec3 step = view.rotation * Vec3((point * 2.0f - 1.0f) * view.spread, 1);

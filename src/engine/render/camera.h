@@ -35,8 +35,6 @@ class Camera final : public Component {
   /// A point behind the camera comes out mirrored, with a negative depth.
   Vec3 WorldToViewportPoint(Vec3 point) const;
   Vec3 WorldToScreenPoint(Vec3 point) const;
-  Vec3 ViewportToWorldPoint(Vec3 point) const;
-  Vec3 ScreenToWorldPoint(Vec3 point) const;
 
   /// Rays start at the near depth.
   Ray ViewportPointToRay(Vec2 point) const;

@@ -8,6 +8,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include "engine/core/big_endian.h"
 #include "engine/core/class_state.h"
 #include "engine/storage/data_files.h"
 
@@ -15,12 +16,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFontFile = "font.ttf";
-
-uint64_t BigEndian(std::string_view bytes) {
-  uint64_t value = 0;
-  for (const char byte : bytes) value = value << 8U | static_cast<uint8_t>(byte);
-  return value;
-}
 
 /// Whether every table that the file lists lies inside it. The font reader itself checks no bounds.
 bool HoldsItsTables(std::string_view file) {

@@ -47,8 +47,8 @@ void QuadList::AddRect(const QuadSpace& space, const Rect& rect, Color color, co
 void QuadList::AddSliced(const QuadSpace& space, const Rect& rect, Color color, const Sprite& sprite,
                          float borderScale) {
   if (rect.IsEmpty()) return;
-  const Vec2 before{sprite.Border().left, sprite.Border().bottom};
-  const Vec2 after{sprite.Border().right, sprite.Border().top};
+  const Vec2 before = sprite.Border().LowerLeft();
+  const Vec2 after = sprite.Border().UpperRight();
   // One scale for both axes keeps round corners round.
   const Vec2 room = rect.Size() / (before + after);
   const float scale = std::min({borderScale, room.x, room.y});

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -46,24 +45,8 @@ std::string_view Unquoted(std::string_view value) {
   return isQuoted ? value.substr(1, value.size() - 2) : value;
 }
 
-std::optional<Color> HexColor(std::string_view digits) {
-  uint32_t value = 0;
-  const char* end = digits.data() + digits.size();
-  if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
-  switch (digits.size()) {
-    case 3:
-      return Color::Hex(((value & 0xF00U) << 8U | (value & 0x0F0U) << 4U | (value & 0x00FU)) * 0x11U);
-    case 6:
-      return Color::Hex(value);
-    case 8:
-      return Color::Hex(value >> 8U, static_cast<float>(value & 0xFFU) / 255.0f);
-    default:
-      return std::nullopt;
-  }
-}
-
 std::optional<Color> ParseColor(std::string_view value) {
-  if (value.starts_with('#')) return HexColor(value.substr(1));
+  if (value.starts_with('#')) return ParseHexColor(value);
   const auto* named = std::ranges::find(kNamedColors, value, &std::pair<std::string_view, uint32_t>::first);
   return named != kNamedColors.end() ? std::optional(Color::Hex(named->second)) : std::nullopt;
 }

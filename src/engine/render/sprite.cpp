@@ -1,7 +1,6 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -11,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ascii.h"
+#include "engine/core/big_endian.h"
 #include "engine/core/class_state.h"
 #include "engine/storage/data_files.h"
 
@@ -63,8 +64,8 @@ Vec2 SvgSize(std::string_view name, std::string_view root) {
   return size;
 }
 
-SpriteBorder SvgBorder(std::string_view name, std::string_view root, Vec2 size) {
-  SpriteBorder border;
+Margins SvgBorder(std::string_view name, std::string_view root, Vec2 size) {
+  Margins border;
   const std::string_view text = Attribute(root, "data-border");
   if (text.empty()) return border;
   if (!ReadLengths(text, {&border.left, &border.bottom, &border.right, &border.top}) ||
@@ -81,12 +82,7 @@ Vec2 PngSize(std::string_view name, std::string_view png) {
       png.rfind("IEND") == std::string_view::npos) {
     throw AssetError(name, "it is no PNG picture");
   }
-  const auto bigEndian = [png](size_t offset) {
-    uint32_t value = 0;
-    for (const char byte : png.substr(offset, 4)) value = value << 8U | static_cast<uint8_t>(byte);
-    return value;
-  };
-  return {bigEndian(kWidthOffset), bigEndian(kHeightOffset)};
+  return {BigEndian(png.substr(kWidthOffset, 4)), BigEndian(png.substr(kHeightOffset, 4))};
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ Asset<Sprite> Sprite::Load(std::string_view name) {
 
 Asset<Sprite> Sprite::LoadFlag(std::string_view countryCode) {
   std::string code(countryCode);
-  std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  std::ranges::transform(code, code.begin(), ToLower);
   auto& flags = ClassState<LoadedSprites>().flags;
   if (const auto found = flags.find(code); found != flags.end()) return found->second;
   return Remember(flags, code, fmt::format("flags/{}.png", code), Format::Png);

@@ -5,19 +5,10 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
-
-/// The margins of a nine-sliced picture that keep their size when it is stretched.
-struct SpriteBorder {
-  bool operator==(const SpriteBorder&) const = default;
-
-  float left = 0;
-  float bottom = 0;
-  float right = 0;
-  float top = 0;
-};
 
 /// A flat picture. It holds its file as it is stored; the host makes pixels of it at the size at which it shows.
 /// The loaders give the same asset for the same name as long as the engine runs, and throw `AssetError` for a
@@ -43,7 +34,8 @@ class Sprite {
 
   /// In canvas units.
   Vec2 Size() const { return _size; }
-  const SpriteBorder& Border() const { return _border; }
+  /// The margins of a nine-sliced picture, which keep their size when it is stretched.
+  const Margins& Border() const { return _border; }
 
  private:
   std::string _name;
@@ -51,7 +43,7 @@ class Sprite {
   std::string _bytes;
   uint64_t _key;
   Vec2 _size;
-  SpriteBorder _border;
+  Margins _border;
 };
 
 }  // namespace engine

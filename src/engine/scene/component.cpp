@@ -25,19 +25,26 @@ void Component::WatchPose() { _object->_isPoseWatched = true; }
 
 void Component::Decline(FrameHook hook) { ClassState<ComponentLoop>().Decline(*this, hook); }
 
+// Each hook may change the switch or the activity, so they are read anew after it.
 void Component::Reconcile() {
-  if (_object->IsActiveInHierarchy() && !std::exchange(_isAwake, true)) Guarded("Awake", [this] { Awake(); });
-
-  // Read only now: waking may have changed either.
-  const bool shouldLive = _isSwitchedOn && _object->IsActiveInHierarchy();
-  if (std::exchange(_isLive, shouldLive) == shouldLive) return;
-  if (shouldLive) {
-    ClassState<ComponentLoop>().Enlist(*this);
-    Guarded("OnEnable", [this] { OnEnable(); });
-  } else {
+  if (_isWaking) return;
+  if (_object->IsActiveInHierarchy() && !std::exchange(_isAwake, true)) {
+    _isWaking = true;
+    Guarded("Awake", [this] { Awake(); });
+    _isWaking = false;
+  }
+  if (std::exchange(_isDueToDisable, false) || (_isLive && !ShouldLive())) {
+    _isLive = false;
     ClassState<ComponentLoop>().Delist(*this);
     Guarded("OnDisable", [this] { OnDisable(); });
   }
+  if (!_isLive && ShouldLive()) {
+    _isLive = true;
+    ClassState<ComponentLoop>().Enlist(*this);
+    Guarded("OnEnable", [this] { OnEnable(); });
+  }
 }
+
+bool Component::ShouldLive() const { return _isSwitchedOn && _object->IsActiveInHierarchy(); }
 
 }  // namespace engine

@@ -92,6 +92,7 @@ class Component : public Owner {
   void Decline(FrameHook hook);
   /// Calls the hooks that bring the component in line with its switch and its object's activity.
   void Reconcile();
+  bool ShouldLive() const;
 
   static constexpr int32_t kNotListed = -1;
   static constexpr int32_t kDeclined = -2;
@@ -104,7 +105,11 @@ class Component : public Owner {
                                                                          kNotListed};
   bool _isSwitchedOn = true;
   bool _isAwake = false;
+  /// Inside `Awake`, which ends before the component is enabled.
+  bool _isWaking = false;
   bool _isLive = false;
+  /// Its object was deactivated, so it is disabled even if an earlier hook has activated the object again.
+  bool _isDueToDisable = false;
   bool _hasStarted = false;
 };
 

@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/class_state.h"
 #include "engine/core/fault.h"
+#include "engine/time/routine_scheduler.h"
 
 namespace engine {
 
@@ -49,7 +51,10 @@ void SceneGraph::MarkActivity(SceneObject& object) {
   const bool isActive = isParentActive && object._isActive && !object._isHeld;
   if (std::exchange(object._isActiveInHierarchy, isActive) == isActive) return;
   for (const auto& component : object._components) {
-    if (!isActive) component->StopAllRoutines();
+    if (!isActive) {
+      component->StopAllRoutines();
+      component->_isDueToDisable = component->_isLive;
+    }
     _unreconciled.push_back(component.get());
   }
   for (SceneObject* child : object._children) MarkActivity(*child);
@@ -122,45 +127,51 @@ void SceneGraph::AdvanceLoad() {
   }
 }
 
-// Objects that are doomed together can still reach one another from their last hooks.
 void SceneGraph::DestroyDoomed() {
-  size_t next = 0;
-  while (next < _doomed.size()) {  // The hooks may doom more.
-    SceneObject& object = *_doomed[next++];
-    object._isHeld = true;
-    RefreshActivity(object);
-    SendDestroy(object);
+  if (_doomed.empty()) return;
+  // Objects that are doomed together can still reach one another from their last hooks. Those may doom more, or move
+  // a living object into a tree that has had its turn.
+  for (bool hasRunHooks = true; hasRunHooks;) {
+    hasRunHooks = false;
+    for (size_t next = 0; next < _doomed.size();) hasRunHooks |= SendDestroy(_doomed[next++]);
   }
+
+  // Destructors run only when this returns, and find the scene in order.
+  ObjectStore expired;
   for (const Ref<SceneObject>& doomed : std::exchange(_doomed, {})) {
     SceneObject* object = doomed.Get();
     if (object == nullptr) continue;  // Gone with an ancestor.
     std::erase(object->Siblings(), object);
-    Expire(*object);
-    Free(*object);
+    Expire(*object, expired);
   }
+  // The locals of a component's routines may use it to the last.
+  ClassState<RoutineScheduler>().Sweep();
 }
 
-void SceneGraph::SendDestroy(SceneObject& object) {
-  std::vector<Ref<Component>> components;
-  object.CollectInChildren(components, Inactive::Include);
-  for (const Ref<Component>& component : components) {
+bool SceneGraph::SendDestroy(Ref<SceneObject> object) {
+  if (!object) return false;  // Doomed by a destructor, when it had expired already.
+  object->_isHeld = true;
+  RefreshActivity(*object);
+
+  bool hasSent = false;
+  for (const Ref<Component>& component : object->GetAllInChildren<Component>(Inactive::Include)) {
     // An earlier hook may have moved it out of the tree, which saves it.
-    if (!component->Object().IsBelow(object) || !std::exchange(component->_isAwake, false)) continue;
+    if (!component->Object().IsBelow(*object) || !std::exchange(component->_isAwake, false)) continue;
     Guarded("OnDestroy", [&] { component->OnDestroy(); });
+    hasSent = true;
   }
+  return hasSent;
 }
 
-void SceneGraph::Expire(SceneObject& object) {
+void SceneGraph::Expire(SceneObject& object, ObjectStore& expired) {
   object.Expire();
   for (const auto& component : object._components) component->Expire();
-  for (SceneObject* child : object._children) Expire(*child);
-}
+  for (SceneObject* child : object._children) Expire(*child, expired);
 
-void SceneGraph::Free(SceneObject& object) {
-  for (SceneObject* child : object._children) Free(*child);
   const size_t index = object._storeIndex;
   std::swap(_objects[index], _objects.back());
   _objects[index]->_storeIndex = index;
+  expired.push_back(std::move(_objects.back()));
   _objects.pop_back();
 }
 

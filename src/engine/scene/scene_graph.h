@@ -40,16 +40,19 @@ class SceneGraph {
   int64_t NextInstanceId() { return ++_lastInstanceId; }
 
  private:
+  using ObjectStore = std::vector<std::unique_ptr<SceneObject>>;
+
   void MarkActivity(SceneObject& object);
   void ReconcileFrom(size_t first);
   void AdvanceLoad();
   void DestroyDoomed();
-  void SendDestroy(SceneObject& object);
-  static void Expire(SceneObject& object);
-  void Free(SceneObject& object);
+  /// Disables the tree and calls `OnDestroy` where that is still due. False if it was nowhere.
+  bool SendDestroy(Ref<SceneObject> object);
+  /// Empties every `Ref` into the tree and moves its objects to `expired`.
+  void Expire(SceneObject& object, ObjectStore& expired);
 
   /// In no particular order.
-  std::vector<std::unique_ptr<SceneObject>> _objects;
+  ObjectStore _objects;
   std::vector<SceneObject*> _roots;
   std::vector<Ref<SceneObject>> _doomed;
   /// Components whose object's activity has changed. A stack, since their hooks may change more.

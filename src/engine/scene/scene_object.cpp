@@ -44,11 +44,6 @@ bool SceneObject::IsBelow(const SceneObject& ancestor) const {
   return this == &ancestor || (_parent != nullptr && _parent->IsBelow(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-  const std::vector<SceneObject*>& siblings = Siblings();
-  return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
   std::vector<SceneObject*>& siblings = Siblings();
   std::erase(siblings, this);

@@ -66,7 +66,6 @@ class SceneObject final : public Owner {
   Ref<SceneObject> FindChild(std::string_view path) const;
   /// Also true of the object itself.
   bool IsBelow(const SceneObject& ancestor) const;
-  int SiblingIndex() const;
   /// An index beyond either end counts as that end.
   void SetSiblingIndex(int index);
 

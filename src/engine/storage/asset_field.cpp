@@ -1,7 +1,6 @@
 #include "engine/storage/asset_field.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -12,13 +11,6 @@
 
 namespace engine {
 namespace {
-
-std::optional<Color> ParseColor(std::string_view text) {
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  uint32_t bits = 0;
-  if (std::from_chars(text.begin() + 1, text.end(), bits, 16).ptr != text.end()) return std::nullopt;
-  return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8U, static_cast<float>(bits & 0xFFU) / 255.0f);
-}
 
 template <class T>
 constexpr std::string_view KindName() {
@@ -41,7 +33,7 @@ AssetField AssetField::operator[](std::string_view name) const {
 template <class T>
 T AssetField::As() const {
   if constexpr (std::same_as<T, Color>) {
-    if (const auto color = ParseColor(Value().PlainText())) return *color;
+    if (const auto color = ParseHexColor(Value().PlainText())) return *color;
     Refuse("must be a colour such as \"#FF8800\"");
   } else if constexpr (std::same_as<T, Vec2> || std::same_as<T, Vec3>) {
     const std::vector<float> numbers = List<float>();

@@ -30,7 +30,7 @@ class AssetField {
   bool Exists() const { return _value != nullptr; }
 
   /// As `bool`, `int`, `int64_t`, `float`, `double`, `std::string`, `Vec2` or `Vec3` (a list of numbers), or `Color`
-  /// ("#RRGGBB" or "#RRGGBBAA").
+  /// (as `ParseHexColor` reads it).
   template <class T>
   T As() const;
 

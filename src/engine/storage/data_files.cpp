@@ -47,25 +47,6 @@ std::string DataFiles::Read(std::string_view path) {
   return bytes;
 }
 
-bool DataFiles::Exists(std::string_view path) {
-  std::error_code ignored;
-  return StaysInside(path) && fs::exists(Locate(path), ignored);
-}
-
-std::vector<std::string> DataFiles::List(std::string_view folder) {
-  const fs::path location = Locate(folder);
-  std::error_code error;
-  const fs::recursive_directory_iterator entries(location, error);
-  if (error) throw Unreadable(folder, error);
-
-  std::vector<std::string> paths;
-  for (const fs::directory_entry& entry : entries) {
-    if (entry.is_regular_file()) paths.push_back((folder / entry.path().lexically_relative(location)).string());
-  }
-  std::ranges::sort(paths);
-  return paths;
-}
-
 fs::path DataFolderOfProgram() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "data"; }
 
 }  // namespace engine

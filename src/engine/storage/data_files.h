@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/fault.h"
 
@@ -22,11 +21,6 @@ class DataFiles {
  public:
   /// The whole file, text or binary. Throws `AssetError`.
   static std::string Read(std::string_view path);
-
-  static bool Exists(std::string_view path);
-
-  /// The paths of the files in a folder and in those below it, sorted. Throws `AssetError`.
-  static std::vector<std::string> List(std::string_view folder);
 };
 
 /// Where the build puts the data folder: `data/` beside the folder of the running program.

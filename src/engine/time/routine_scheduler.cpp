@@ -102,7 +102,7 @@ void RoutineScheduler::BeginWait(Task& task) const {
                                                      : RoutinePhase::Frame;
   task.waitFrame = Time::FrameCount();
   task.waitPass = _pass;
-  task.deadline = (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now()) + wait.seconds;
+  task.deadline = (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now()) + std::max(0.0f, wait.seconds);
 }
 
 }  // namespace engine

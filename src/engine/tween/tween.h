@@ -121,17 +121,4 @@ Tween AnchoredMove(Lifetime owner, Target&& target, Vec2 to, float seconds) {
   return To(owner, ref->Object(), [ref] { return ref->AnchoredPosition(); }, set, to, seconds);
 }
 
-template <class Target>
-Tween AnchoredMoveAxis(Lifetime owner, Target&& target, Axis axis, float to, float seconds) {
-  const Ref ref(target);
-  if (!ref) return {};
-  const auto set = [ref, axis](float value) {
-    Vec2 position = ref->AnchoredPosition();
-    position[static_cast<int>(axis)] = value;
-    ref->SetAnchoredPosition(position);
-  };
-  return To(
-      owner, ref->Object(), [ref, axis] { return ref->AnchoredPosition()[static_cast<int>(axis)]; }, set, to, seconds);
-}
-
 }  // namespace engine::tween

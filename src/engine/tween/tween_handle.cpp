@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/tween/sequence_task.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/tween_task.h"
 
 namespace engine {
@@ -79,8 +78,6 @@ bool Tween::IsPlaying() const { return IsActive() && !_task->Settings().isPaused
 
 float Tween::Elapsed() const { return IsActive() ? static_cast<float>(_task->Played()) : 0.0f; }
 
-float Tween::Duration() const { return IsActive() ? static_cast<float>(_task->Duration()) : 0.0f; }
-
 void Tween::Pause() const {
   Configure([](TweenSettings& settings) { settings.isPaused = true; });
 }
@@ -94,7 +91,7 @@ void Tween::Kill() const {
 }
 
 void Tween::Complete() const {
-  if (_task) _task->Complete();
+  if (IsActive()) _task->Complete();
 }
 
 TweenSequence TweenSequence::Append(Tween part) const {
@@ -119,10 +116,6 @@ TweenSequence TweenSequence::Insert(float at, Tween part) const {
 TweenSequence TweenSequence::AppendInterval(float seconds) const {
   if (const auto sequence = _task.As<SequenceTask>()) sequence->AppendInterval(seconds);
   return *this;
-}
-
-TweenSequence TweenSequence::AppendCallback(std::function<void()> callback) const {
-  return IsActive() ? Append(tween::Delay(_task->Settings().owner, 0, std::move(callback))) : *this;
 }
 
 }  // namespace engine

@@ -57,8 +57,6 @@ class Tween {
   bool IsPlaying() const;
   /// Seconds played over all loops, without the delay; 0 once it is gone.
   float Elapsed() const;
-  /// Seconds that all loops take, without the delay; 0 once it is gone.
-  float Duration() const;
 
   void Pause() const;
   void Resume() const;
@@ -91,7 +89,6 @@ class TweenSequence : public Tween {
   /// That many seconds into the sequence.
   TweenSequence Insert(float at, Tween part) const;
   TweenSequence AppendInterval(float seconds) const;
-  TweenSequence AppendCallback(std::function<void()> callback) const;
 };
 
 }  // namespace engine

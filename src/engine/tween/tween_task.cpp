@@ -68,7 +68,7 @@ void TweenTask::RewindTo(double time) {
 
 void TweenTask::Complete() {
   if (_settings.isSpeedBased && !_hasBegun) PlayTo(_settings.delay);  // To learn its length.
-  while (IsActive() && std::isfinite(Duration())) PlayTo(_settings.delay + Duration());
+  while (IsActive() && std::isfinite(_settings.delay + Duration())) PlayTo(_settings.delay + Duration());
   Kill();
 }
 
@@ -90,14 +90,14 @@ void TweenTask::Play() {
 }
 
 void TweenTask::Begin() {
-  _hasBegun = true;
   Call(_settings.onStart);
-  if (!_track || !IsActive()) return;
+  // If that has completed the tween, it has begun meanwhile.
+  if (std::exchange(_hasBegun, true) || !_track || !IsActive()) return;
   _track->Begin();
   if (!_settings.isSpeedBased) return;
   const double speed = _period;
   const double distance = _track->Distance();
-  _period = speed > 0 ? distance / speed : (distance > 0 ? kEndless : 0.0);
+  _period = speed > 0 ? std::max(0.0, distance / speed) : (distance > 0 ? kEndless : 0.0);
 }
 
 void TweenTask::EndLoop() {

@@ -36,7 +36,6 @@ class Canvas final : public Widget {
 
   CanvasSpace Space() const { return _fields.space; }
   int SortingOrder() const { return _fields.sortingOrder; }
-  void SetSortingOrder(int order) { _fields.sortingOrder = order; }
   bool IsNested() const;
 
   void Restyle(Appearance& appearance) const override;

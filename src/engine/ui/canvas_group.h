@@ -14,7 +14,6 @@ class CanvasGroup final : public Widget {
 
   explicit CanvasGroup(Fields fields) : _fields(fields) {}
 
-  float Alpha() const { return _fields.alpha; }
   void SetAlpha(float alpha) { _fields.alpha = Clamp01(alpha); }
 
   void Restyle(Appearance& appearance) const override {

@@ -17,7 +17,6 @@ class Graphic : public Widget {
   void SetCatchesPointer(bool catches) { _catchesPointer = catches; }
 
   /// Whether the masks above it clip its picture.
-  bool IsMaskable() const { return _isMaskable; }
   void SetMaskable(bool maskable) { _isMaskable = maskable; }
 
   void Draw(QuadList& quads, const Appearance& appearance) const final;

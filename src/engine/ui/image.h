@@ -45,7 +45,7 @@ class Image final : public Graphic {
  private:
   void Paint(QuadList& quads, const QuadSpace& space, Color color) const override;
   void PaintPie(QuadList& quads, const QuadSpace& space, Color color) const;
-  bool HasBorder() const { return _sprite && _sprite->Border() != SpriteBorder{}; }
+  bool HasBorder() const { return _sprite && _sprite->Border() != Margins{}; }
 
   Asset<Sprite> _sprite;
   ImageMode _mode;

@@ -26,20 +26,6 @@ inline constexpr Vec2 kBottom{0.5f, 0};
 inline constexpr Vec2 kBottomRight{1, 0};
 }  // namespace anchor
 
-/// Room along the four edges of a rectangle.
-struct Margins {
-  static constexpr Margins All(float margin) { return {margin, margin, margin, margin}; }
-
-  constexpr Vec2 LowerLeft() const { return {left, bottom}; }
-  constexpr Vec2 UpperRight() const { return {right, top}; }
-  constexpr Vec2 Sum() const { return {left + right, bottom + top}; }
-
-  float left = 0;
-  float bottom = 0;
-  float right = 0;
-  float top = 0;
-};
-
 /// Where an element lies in its parent's rectangle.
 struct Placement {
   /// Of a fixed size, with its centre `position` away from a point of the parent.
@@ -71,7 +57,6 @@ class RectTransform final : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
 
-  Vec2 SizeDelta() const { return _placement.sizeDelta; }
   void SetSizeDelta(Vec2 sizeDelta);
 
   Vec2 Size() const { return _size; }

@@ -42,8 +42,7 @@ struct PixelLayout {
 };
 
 PixelLayout LayoutOf(Texture::Format format) {
-  constexpr std::array<PixelLayout, 3> kLayouts{{
-      {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
+  constexpr std::array<PixelLayout, 2> kLayouts{{
       {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
       {GL_RGBA32F, GL_RGBA, GL_FLOAT},
   }};
@@ -122,14 +121,13 @@ void VertexArray::Feed(const Buffer& buffer, size_t stride, std::span<const Attr
 }
 
 Texture::Texture(engine::PixelSize size, Format format, Filter filter, const void* pixels)
-    : _handle(Handle::Make<glGenTextures, glDeleteTextures>()), _size(size), _format(format), _filter(filter) {
+    : _handle(Handle::Make<glGenTextures, glDeleteTextures>()), _size(size), _format(format) {
   const PixelLayout layout = LayoutOf(format);
-  const GLint plainFilter = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+  const GLint sampling = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
   Bind();
   glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, size.width, size.height, 0, layout.channels, layout.type, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plainFilter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : plainFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (pixels != nullptr) Write(0, 0, size, pixels);
@@ -143,9 +141,7 @@ void Texture::Bind(int unit) const {
 void Texture::Write(int x, int y, engine::PixelSize size, const void* pixels) {
   const PixelLayout layout = LayoutOf(_format);
   Bind();
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, size.width, size.height, layout.channels, layout.type, pixels);
-  if (_filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace host::gl

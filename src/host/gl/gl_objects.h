@@ -124,8 +124,8 @@ class VertexArray {
 /// Clamped at its edges. Rows of pixels are packed tightly, and the first is that of v = 0.
 class Texture {
  public:
-  enum class Format { R8, Rgba8, Rgba32f };
-  enum class Filter { Nearest, Linear, Mipmapped };
+  enum class Format { Rgba8, Rgba32f };
+  enum class Filter { Nearest, Linear };
 
   /// Without pixels its content is undefined.
   Texture(engine::PixelSize size, Format format, Filter filter, const void* pixels = nullptr);
@@ -141,7 +141,6 @@ class Texture {
   Handle _handle;
   engine::PixelSize _size;
   Format _format;
-  Filter _filter;
 };
 
 }  // namespace host::gl

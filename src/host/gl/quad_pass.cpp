@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/font.h"
+#include "engine/render/mesh.h"
 
 namespace host::gl {
 namespace {
@@ -80,7 +81,7 @@ float PixelsPerUnit(const Mat4& toClip, PixelSize viewport, Vec3 point) {
   return clipPerUnit * static_cast<float>(viewport.height) / 2 / (toClip * Vec4(point, 1)).w;
 }
 
-Vec4 Margins(const std::optional<Rect>& clip, Vec2 point) {
+Vec4 DepthInside(const std::optional<Rect>& clip, Vec2 point) {
   return clip ? Vec4(point - clip->min, clip->max - point) : Vec4(1);
 }
 
@@ -140,11 +141,10 @@ void QuadPass::Append(const Quad& quad, const Rect& texels) {
   const auto first = static_cast<uint32_t>(_vertices.size());
   for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
 
-  const Vec4 channels(quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-  const glm::u8vec4 color(glm::clamp(channels, 0.0f, 1.0f) * 255.0f + 0.5f);
+  const uint32_t color = Pack(quad.color);
   const float growth = quad.shape ? quad.shape->growth * Font::kTexelsPerEm : -1;
   for (const auto& [position, uv] : quad.corners) {
-    _vertices.push_back({position, texels.At(uv), color, Margins(quad.clip, position), growth});
+    _vertices.push_back({position, texels.At(uv), color, DepthInside(quad.clip, position), growth});
   }
 }
 

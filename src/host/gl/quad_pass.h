@@ -27,7 +27,8 @@ class QuadPass {
   struct Vertex {
     Vec3 position;
     Vec2 texel;
-    glm::u8vec4 color;
+    /// `Pack`ed.
+    uint32_t color = 0;
     /// How far inside each edge of the clip rectangle it lies.
     Vec4 margins;
     /// For a glyph, how far the shape reaches beyond its edge, in texels. Negative for anything else.

@@ -1,7 +1,8 @@
 #include "content/ui/kit.h"
 
+#include <filesystem>
+
 #include "engine/scene/scene.h"
-#include "engine/storage/data_files.h"
 #include "engine/ui/canvas.h"
 #include "host/gl/rasterise.h"
 #include "host/offscreen_display.h"
@@ -14,11 +15,11 @@ namespace {
 using KitTest = test_support::EngineTest;
 
 TEST_F(KitTest, EveryPictureShowsAndNoIconIsCutOff) {
-  constexpr std::string_view kFolder = "assets/pictures/";
-  const auto paths = DataFiles::List("assets/pictures");
-  ASSERT_FALSE(paths.empty());
-  for (const std::string& path : paths) {
-    const std::string name = path.substr(kFolder.size(), path.rfind('.') - kFolder.size());
+  const std::filesystem::path folder = _host.dataFolder / "assets/pictures";
+  ASSERT_FALSE(std::filesystem::is_empty(folder));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (file.is_directory()) continue;
+    const std::string name = file.path().lexically_relative(folder).replace_extension().string();
     const host::gl::Raster raster = host::gl::Rasterise(*Sprite::Load(name), name.starts_with("scenes/") ? -2 : 0);
     EXPECT_TRUE(std::ranges::any_of(raster.texels, [](glm::u8vec4 texel) { return texel.a > 127; })) << name;
     if (!name.starts_with("icons/")) continue;

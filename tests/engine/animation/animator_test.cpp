@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/time.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -22,15 +21,10 @@ class Diary final : public StateBehaviour {
 
 class AnimatorTest : public test_support::EngineTest {
  protected:
-  Animator& AddAnimator(Animator::Fields fields) {
-    Animator& animator = _figure.Add<Animator>(std::move(fields));
-    animator.ClipEventReached().Add(_figure, [this](const std::string& name) { _events += name; });
-    return animator;
-  }
+  Animator& AddAnimator(Animator::Fields fields) { return _figure.Add<Animator>(std::move(fields)); }
 
   SceneObject& _figure = Scene::Create("Figure");
   SceneObject& _arm = _figure.AddChild("Body").AddChild("Arm", {1, 0, 0});
-  std::string _events;
 };
 
 TEST(ClipPlayerTest, NoEventIsSkippedOrRepeatedAtAnySpeed) {
@@ -53,6 +47,15 @@ TEST(ClipPlayerTest, NoEventIsSkippedOrRepeatedAtAnySpeed) {
       EXPECT_EQ(player.IsFinished(), !each.loops);
     }
   }
+}
+
+TEST(ClipPlayerTest, AWildSpeedDoesNotHangTheFrame) {
+  ClipPlayer player;
+  player.SetSpeed(1e30f);
+  player.Play(1, true);
+  int events = 0;
+  player.Advance(1, std::vector<ClipEvent>{{0.5f, "step"}}, [&](const ClipEvent& /*event*/) { ++events; });
+  EXPECT_EQ(events, ClipPlayer::kTopSpeed);
 }
 
 TEST_F(AnimatorTest, TriggerPlaysAClipOnTheRestPoseAndFadesBack) {
@@ -88,18 +91,6 @@ TEST_F(AnimatorTest, TriggerWaitsForItsStateAndBehavioursFollowTheirs) {
   animator.SetTrigger(Animator::Hash("Done"));
   RunFrames(64);
   EXPECT_EQ(animator.Behaviours<Diary>().at(0)->text, "()(..");
-}
-
-TEST_F(AnimatorTest, HandlerThatHidesTheFigureHearsNoMoreUntilItStartsAfresh) {
-  Animator& animator =
-      AddAnimator({.states = {{.name = "Hit", .length = 0.1f, .loops = true, .events = {{0.02f, "a"}, {0.08f, "b"}}}}});
-  animator.ClipEventReached().AddOnce(_figure, [this] { _figure.SetActive(false); });
-  Time::SetScale(15);
-  RunFrames(3);
-  EXPECT_EQ(_events, "a");
-  _figure.SetActive(true);
-  RunFrames();
-  EXPECT_EQ(_events, "aababa");
 }
 
 TEST_F(AnimatorTest, MisspeltNamesAreReported) {

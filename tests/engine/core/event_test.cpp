@@ -109,5 +109,17 @@ TEST_F(EventTest, ACallbackDoesNothingOnceItsOwnerIsGone) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EventTest, ACallbackMayOverwriteItselfInMidCall) {
+  std::string heard;
+  Action action;
+  action = {EngineLifetime(), [&, word = std::string("first ")] {
+              action = {EngineLifetime(), [&] { heard += "second"; }};
+              heard += word;
+            }};
+  action();
+  action();
+  EXPECT_EQ(heard, "first second");
+}
+
 }  // namespace
 }  // namespace engine

@@ -24,7 +24,6 @@ TEST_F(CameraTest, RaysAndTheDrawnPictureAgreeWithTheProjection) {
   _camera.Object().SetLocal({{5, 30, -20}, FromEuler({55, 20, 0})});
   const Vec3 point(9, 1, 4);
   const Vec3 onScreen = _camera.WorldToScreenPoint(point);
-  EXPECT_THAT(_camera.ScreenToWorldPoint(onScreen), IsAbout(point));
 
   const Ray ray = _camera.ScreenPointToRay(onScreen);
   EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsAbout(point));
@@ -35,10 +34,9 @@ TEST_F(CameraTest, RaysAndTheDrawnPictureAgreeWithTheProjection) {
 
 TEST_F(CameraTest, NarrowScreenKeepsTheViewsWidth) {
   _host.screen.size = {900, 1600};
-  const Vec3 rightEdge = _camera.ViewportToWorldPoint({1, 0.5f, 10});
+  EXPECT_THAT(_camera.WorldToViewportPoint({9, 16, 16}), IsAbout(Vec3(1, 1, 16)));
   _host.screen.size = {900, 2100};
-  EXPECT_THAT(_camera.ViewportToWorldPoint({1, 0.5f, 10}), IsAbout(rightEdge));
-  EXPECT_THAT(_camera.ViewportToWorldPoint({0.5f, 1, 16}), IsAbout(Vec3(0, 21, 16)));
+  EXPECT_THAT(_camera.WorldToViewportPoint({9, 21, 16}), IsAbout(Vec3(1, 1, 16)));
 }
 
 TEST_F(CameraTest, MainCameraIsTheFirstThatIsEnabled) {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/core/class_state.h"
 #include "engine/scene/resources.h"
+#include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -53,6 +55,13 @@ class Probe final : public Component, public Named {
 
   Fields _fields;
 };
+
+/// Calls the function when its last copy is destroyed.
+std::shared_ptr<void> AtDestruction(std::function<void()> function) {
+  return {nullptr, [function](void*) { function(); }};
+}
+
+Routine Hold([[maybe_unused]] std::shared_ptr<void> held) { co_await Seconds(1000); }
 
 using SceneTest = test_support::EngineTest;
 
@@ -112,6 +121,53 @@ TEST_F(SceneTest, HooksMayDeactivateDestroyAndThrowWithoutHarmingTheFrame) {
   EXPECT_EQ(TakeJournal(), "a:start b:start c:start a:update b:disable c:update a:disable a:destroy b:destroy ");
   EXPECT_EQ(TakeFaults(), 1);
   EXPECT_FALSE(victim);
+}
+
+TEST_F(SceneTest, HooksStayInOrderWhenOneSwitchesItsOwnObject) {
+  const auto switchOn = [](Probe& self) {
+    self.SetComponentEnabled(true);
+    ClassState<Journal>().text += "awoken ";
+  };
+  SceneObject& stubborn = Scene::Create("a");
+  stubborn.Add<Probe>({.on = {{"awake", switchOn}, {"disable", [](Probe& self) { self.Object().SetActive(true); }}}});
+  stubborn.AddChild("b").Add<Probe>();
+  EXPECT_EQ(TakeJournal(), "a:awake awoken a:enable b:awake b:enable ");
+
+  stubborn.SetActive(false);
+  EXPECT_EQ(TakeJournal(), "a:disable a:enable b:disable b:enable ") << "b has lost its routines, and must know";
+}
+
+TEST_F(SceneTest, AnObjectThatALastHookMovesIntoADyingTreeGetsItsOwn) {
+  SceneObject& first = Scene::Create("first");
+  SceneObject& adopted = Scene::Create("adopted").Add<Probe>().Object();
+  SceneObject& second = Scene::Create("second");
+  second.Add<Probe>({.on = {{"destroy", [&](Probe&) { adopted.SetParent(first); }}}});
+  first.Destroy();
+  second.Destroy();
+  RunFrames();
+  EXPECT_THAT(TakeJournal(), testing::EndsWith("second:destroy adopted:disable adopted:destroy "));
+}
+
+TEST_F(SceneTest, DestructorsMayMakeObjectsAndARoutinesLocalsMayUseItsComponent) {
+  std::string label;
+  Probe& probe = Scene::Create("a").Add<Probe>(
+      {.on = {{"never", [held = AtDestruction([] { Scene::Create("heir"); })](Probe&) {}}}});
+  probe.StartRoutine(Hold(AtDestruction([&] { label = probe.Label(); })));
+  probe.Object().Destroy();
+  RunFrames();
+  EXPECT_EQ(label, "a");
+  ASSERT_EQ(TheEngine().TakeCensus().objects, 1U);
+  EXPECT_EQ(Scene::Roots().front()->Name(), "heir");
+}
+
+TEST_F(SceneTest, AnObjectThatIsMadeWhileTheEngineEndsIsDestroyedInOrder) {
+  bool isDestroyed = false;
+  const auto makeObject = [&] {
+    Scene::Create("late").Add<Probe>({.on = {{"destroy", [&](Probe&) { isDestroyed = true; }}}});
+  };
+  tween::Delay(EngineLifetime(), 1000, [held = AtDestruction(makeObject)] {});
+  Restart();
+  EXPECT_TRUE(isDestroyed);
 }
 
 TEST_F(SceneTest, ARefStaysEmptyWhenItsSlotIsReusedAndInTheNextEngine) {

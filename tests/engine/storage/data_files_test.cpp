@@ -1,7 +1,5 @@
 #include "engine/storage/data_files.h"
 
-#include <algorithm>
-
 #include "support/engine_test.h"
 
 namespace engine {
@@ -16,10 +14,6 @@ using DataFilesTest = test_support::EngineTest;
 TEST_F(DataFilesTest, FontAndFlagsAreFoundFromTheProgram) {
   EXPECT_GT(DataFiles::Read("font.ttf").size(), 100'000U);
   EXPECT_THAT(DataFiles::Read("flags/de.png"), testing::EndsWith("IEND\xAE\x42\x60\x82"));
-
-  const std::vector<std::string> flags = DataFiles::List("flags");
-  EXPECT_THAT(flags, testing::Contains("flags/de.png"));
-  EXPECT_TRUE(std::ranges::is_sorted(flags));
 }
 
 TEST_F(DataFilesTest, WhatCannotBeReadIsNamedWithARemedy) {
@@ -27,9 +21,6 @@ TEST_F(DataFilesTest, WhatCannotBeReadIsNamedWithARemedy) {
     EXPECT_THAT([&] { DataFiles::Read(path); },
                 ThrowsMessage<AssetError>(AllOf(testing::StartsWith(path), HasSubstr("scripts/build"))));
   }
-  EXPECT_THROW(DataFiles::List("none"), AssetError);
-  EXPECT_TRUE(DataFiles::Exists("font.ttf"));
-  EXPECT_FALSE(DataFiles::Exists("../CMakeCache.txt"));
 }
 
 TEST_F(DataFilesTest, ABrokenFileIsFatalEvenWhereOtherFaultsAreSurvived) {

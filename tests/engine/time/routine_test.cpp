@@ -1,6 +1,7 @@
 #include "engine/time/routine.h"
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -149,6 +150,13 @@ TEST_F(RoutineTest, AConditionalRoutineSeesItsWaitThroughButTakesNoFurtherStep) 
   isWanted = false;
   RunFrames(10);
   EXPECT_THAT(walker.steps, ElementsAre(0, 6));
+}
+
+TEST_F(RoutineTest, AWaitThatIsNoNumberLastsAFrame) {
+  Walker& walker = NewWalker();
+  walker.StartRoutine(walker.Await(Seconds(std::nanf(""))));
+  RunFrames(2);
+  EXPECT_THAT(walker.steps, ElementsAre(1));
 }
 
 TEST_F(RoutineTest, StallsAndPausesReachTheStopwatchButNotTheGameClocks) {

@@ -1,6 +1,7 @@
 #include "engine/tween/tween.h"
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -187,8 +188,7 @@ TEST_F(TweenTest, LooksAndNumbersTweenOnAnythingThatHasThem) {
   tween::Tint(_owner, swatch, kBlack, 1);
   tween::Fade(_owner, &swatch, 0, 1);
   tween::Fill(_owner, Ref(swatch), 1, 1).SetEase(Curve<float>{{0, 0}, {0.25f, 0.7f}, {1, 1}});
-  tween::AnchoredMove(_owner, swatch, {4, 4}, 1);
-  tween::AnchoredMoveAxis(_owner, swatch, tween::Axis::Y, 11, 1).SetSnapping();
+  tween::AnchoredMove(_owner, swatch, {4, 11}, 1).SetSnapping();
   tween::Value(_owner, 10, 21, 1, [&count](int value) { count = value; });
   RunFrames(30);
   tween::Kill(swatch);
@@ -200,7 +200,7 @@ TEST_F(TweenTest, LooksAndNumbersTweenOnAnythingThatHasThem) {
 
 TEST_F(TweenTest, SequencePlaysItsPartsInTurnAndLoops) {
   const Tween sequence = tween::Sequence(_owner)
-                             .AppendCallback(Note("("))
+                             .Append(tween::Delay(_owner, 0, Note("(")))
                              .Append(MoveRight(2, 1).OnComplete(Note("a")))
                              .Join(tween::Scale(_owner, _object, 2, 0.5f).OnComplete(Note("j")))
                              .AppendInterval(1)
@@ -240,6 +240,27 @@ TEST_F(TweenTest, CompletingATargetRunsEachCallbackOnceAndSparesWhatTheyStart) {
   EXPECT_EQ(_notes, "first");
   RunFrames(60);
   EXPECT_EQ(X(), 9);
+}
+
+TEST_F(TweenTest, MayBeCompletedFromItsOwnFirstOrLastCallback) {
+  _object->SetLocalScale(Vec3(3));
+  const Tween shake = tween::ShakeScale(_owner, _object, 1, 5).OnComplete(Note("a"));
+  shake.OnStart([shake] { shake.Complete(); });
+  const Tween move = MoveRight(1, 0).OnComplete(Note("b"));
+  move.OnUpdate([move] { move.Complete(); });
+  RunFrames();
+  EXPECT_EQ(_notes, "ab");
+  EXPECT_EQ(_object->LocalScale(), Vec3(3));
+}
+
+TEST_F(TweenTest, NumbersThatAreNotFiniteHangNothing) {
+  using Limits = std::numeric_limits<float>;
+  MoveRight(1, 1).SetDelay(Limits::infinity()).Complete();
+  tween::Value(_owner, Limits::quiet_NaN(), 1.0f, 1, [](float) {}).SetSpeedBased().OnComplete(Note("a"));
+  MoveRight(2, Limits::quiet_NaN()).OnComplete(Note("b"));
+  RunFrames();
+  EXPECT_EQ(_notes, "ab");
+  EXPECT_EQ(TheEngine().TakeCensus().tweens, 0U);
 }
 
 TEST_F(TweenTest, DiesWithItsOwnerOrItsTarget) {
