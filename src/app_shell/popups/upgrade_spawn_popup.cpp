@@ -94,6 +94,10 @@ void UpgradeSpawnPopup::ToggleSpawnElement(const UnitData& unitData, bool toggle
   if (const auto row = FindSpawnElement(unitData)) row->Object().SetActive(toggle);
 }
 
+Vec2 UpgradeSpawnPopup::Summit() const {
+  return {_fields.background.element->ScreenRect().Center().x, _fields.redMan.element->ScreenRect().max.y};
+}
+
 Tween UpgradeSpawnPopup::Slide(const Slider& slider, Vec2 to) const {
   constexpr float kSeconds = 0.4f;
   return tween::AnchoredMove(Animation(), slider.element, to, kSeconds).OnRealTime();

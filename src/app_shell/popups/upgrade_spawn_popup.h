@@ -51,6 +51,8 @@ class UpgradeSpawnPopup final : public PopupView {
   /// The row that shows that kind; empty if none does.
   Ref<UpgradeSpawnElement> FindSpawnElement(const game_data::UnitData& unitData) const;
   void ToggleSpawnElement(const game_data::UnitData& unitData, bool toggle) const;
+  /// The screen point above the middle of the sheet that is level with the top of the shopkeeper.
+  Vec2 Summit() const;
 
   /// Refuses outside a battle.
   bool OpenPopup(const std::shared_ptr<PopupParams>& popupParams) override;

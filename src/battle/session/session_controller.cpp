@@ -168,7 +168,6 @@ void SessionController::StartSessionInternal() {
   Shared().isRunning = true;
   Shell().ClosePopup();
   ResetDefeatTimer();
-  Shell().SetDefeatTime(_defeatTime);
 
   const auto blendToCastle = [this] { BlendToCastle(); };
   if (Shell().IsTutorial()) {
@@ -189,6 +188,7 @@ void SessionController::Open() {
   InGameCamera::ResetPosition();
   CameraController::ChangeCamera(CameraType::InGameCamera, true);
   Shared().totalTime = 0;
+  Shell().SetDefeatTime(_defeatTime);  // No sooner: the battle panel listens only once it has been shown.
   ToggleDefeatTimer(!Shell().IsTutorial());
   SessionStarted().Invoke();
   Shared().actorTracker.Initialize();

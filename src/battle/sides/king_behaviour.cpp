@@ -16,7 +16,6 @@ namespace {
 
 /// Real seconds after waking, by when the sides and their hands are set up.
 constexpr float kRegisterDelay = 3;
-constexpr float kSpeechSeconds = 4;
 constexpr float kDragRayLength = 100;
 
 }  // namespace
@@ -28,7 +27,7 @@ void KingBehaviour::Init(int ownerId, game_data::KingsClothing clothing) {
 
 game_data::KingsClothing KingBehaviour::GetKingClothing() const { return _anim->Clothing(); }
 
-void KingBehaviour::SetTextBubble(std::string_view text) const { _textBubble->Activate(text, kSpeechSeconds); }
+void KingBehaviour::SetTextBubble(std::string_view text, float seconds) const { _textBubble->Activate(text, seconds); }
 
 void KingBehaviour::ToggleTextBubble(bool shown) const {
   _textBubble->Toggle(shown);

@@ -23,13 +23,14 @@ class KingBehaviour final : public Component {
     LayerMask targetLayer;
   };
 
+  static constexpr float kSpeechSeconds = 4;
+
   explicit KingBehaviour(Fields fields) : _fields(fields) {}
 
   void Init(int ownerId, game_data::KingsClothing clothing);
   game_data::KingsClothing GetKingClothing() const;
 
-  /// He says it for a few seconds.
-  void SetTextBubble(std::string_view text) const;
+  void SetTextBubble(std::string_view text, float seconds = kSpeechSeconds) const;
   void ToggleTextBubble(bool shown) const;
 
  private:

@@ -5,7 +5,7 @@
 
 namespace foundation {
 
-void Billboard::Update() {
+void Billboard::LateUpdate() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 angles = ToEuler(camera->Object().Rotation());

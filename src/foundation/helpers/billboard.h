@@ -8,7 +8,7 @@ namespace foundation {
 /// Keeps its object facing the same way as the main camera, without the camera's roll.
 class Billboard final : public Component {
  private:
-  void Update() override;
+  void LateUpdate() override;
 };
 
 }  // namespace foundation

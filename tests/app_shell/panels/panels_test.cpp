@@ -153,7 +153,6 @@ TEST_F(Hud, TheCountdownWarnsTurnsRedAndEndsTheBattle) {
   UsePassiveOpponents();
   StartAtMenu();
   StartBattle();
-  RunFrames();
   const Text& clock = *Element("Defeat Timer")->GetInChildren<Text>();
   EXPECT_EQ(clock.GetText(), "00:12");
   EXPECT_EQ(clock.GetColor(), kWhite);

@@ -303,6 +303,9 @@ TEST_F(TutorialSteps, ThePurseBuysAGiantAndAnArcherOverSeveralVisits) {
   };
   followHint("Tap castle to create units");
   followHint("Buy new giant and archer");
+  const Rect caption = Hint()->Text().Rectangle().ScreenRect();
+  EXPECT_GT(caption.min.y, Element("Ribbon")->Get<RectTransform>()->ScreenRect().max.y) << "covers the popup";
+  EXPECT_LT(caption.max.y, _host.screen.size.height);
   Nav::Popup()->Close();
   followHint("Tap castle to create units");
   followHint("Buy new giant and archer");

@@ -24,6 +24,10 @@ void TutorialBase::AnimateHint(Action onComplete, std::string_view text, float s
 
 void TutorialBase::PointAt(Vec2 screenPoint) const { HandImage().Parent()->SetPosition(Vec3(screenPoint, 0)); }
 
+void TutorialBase::MoveCaptionTo(Vec2 screenPoint) const {
+  Object().SetPosition(Object().Position() + Vec3(screenPoint, 0) - Text().Object().Position());
+}
+
 void TutorialBase::FinishOnPress() {
   foundation::InputController::PointerDown().Add(Showing(), [this](Vec2 /*position*/) { OnFinish(); });
 }

@@ -28,6 +28,8 @@ class TutorialBase : public Component {
   void OnFinish() { _isClicked = true; }
   /// Takes the hand to a screen point. The caption stays.
   void PointAt(Vec2 screenPoint) const;
+  /// Moves the whole view, until it is played again, so that the middle of its caption is at a screen point.
+  void MoveCaptionTo(Vec2 screenPoint) const;
 
  protected:
   explicit TutorialBase(Fields fields) : _fields(fields) {}

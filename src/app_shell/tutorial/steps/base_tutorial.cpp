@@ -103,6 +103,7 @@ Routine BaseTutorial::PlayHint(Hint hint) {
   overlay->Play(hint.type, {_running, [this] { _isHintShowing = false; }}, hint.caption, 1, hint.yPos);
   _isHintShowing = static_cast<bool>(overlay->ActiveTutorial());
   while (_isHintShowing) {
+    if (hint.captionAim) overlay->ActiveTutorial()->MoveCaptionTo(hint.captionAim());
     if (hint.aim) overlay->ActiveTutorial()->PointAt(hint.aim());
     co_await NextFrame();
   }

@@ -41,6 +41,8 @@ class BaseTutorial : public Component {
     float yPos = 0;
     /// Without one, the hand stays by the caption.
     Aim aim;
+    /// For a caption that must keep clear of something on the screen. It takes the place of `yPos`.
+    Aim captionAim;
   };
 
   /// Seconds that most of the camera's flights take.

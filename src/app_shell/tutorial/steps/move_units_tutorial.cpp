@@ -2,7 +2,9 @@
 
 #include "app_shell/tutorial/scripted_units.h"
 #include "app_shell/tutorial/tutorial_actor_controller.h"
+#include "battle/sides/king_behaviour.h"
 #include "battle/sides/unit_spawn_controller.h"
+#include "battle/territory/castle_behaviour.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/pusher_behaviour.h"
 
@@ -36,9 +38,11 @@ BaseTutorial::Hint MoveUnitsTutorial::WallHint() const {
 }
 
 Routine MoveUnitsTutorial::Execute() {
+  // His bubble hides the wall, so it is gone by the time that the hand gets there.
+  constexpr float kShoutSeconds = 1;
   const Ref<battle::CityWall> wall = _fields.cityWall;
   if (!wall) co_return;
-  SetKingSpeech("CHARGE!");
+  Player().Castle()->King()->SetTextBubble("CHARGE!", kShoutSeconds);
   DragHand(WallHint());
   co_await Until([wall] { return !wall->Pushers().empty() || wall->IsMaxPos(); });
   CompleteDrag();

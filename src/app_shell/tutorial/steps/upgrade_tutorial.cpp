@@ -10,6 +10,7 @@
 #include "battle/territory/castle_behaviour.h"
 #include "battle/units/unit_behaviour.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game_data/facade/stat_helper.h"
 
@@ -70,18 +71,13 @@ void UpgradeTutorial::FillPurse() const {
 bool UpgradeTutorial::IsAllBought() const { return std::ranges::none_of(_purchases, &Purchase::isDue); }
 
 void UpgradeTutorial::OnUpgradePopupToggle(UpgradeSpawnPopup& popup, bool opened) {
-  constexpr float kHintHeight = -30;
   if (IsAllBought()) return;
   _upgradeSpawnPopup = popup;
   if (opened) HideBoughtRows();
   Spawner().ToggleAutoSpawnRoutines(opened);
   StopHint();
-  const Hint buyHint{
-      .type = TutorialType::Tap, .caption = "Buy new giant and archer", .yPos = kHintHeight, .aim = [this] {
-        return NextPurchaseButton();
-      }};
   _prompt.Stop();
-  _prompt = RunAside(PromptSoon(opened ? buyHint : CastleHint()));
+  _prompt = RunAside(PromptSoon(opened ? BuyHint() : CastleHint()));
 }
 
 void UpgradeTutorial::OnUnitPurchased(const game_data::UnitData& data) {
@@ -117,6 +113,14 @@ BaseTutorial::Hint UpgradeTutorial::CastleHint() const {
   return {.type = TutorialType::TapCastle, .caption = "Tap castle to create units", .yPos = kHintHeight, .aim = [this] {
             return ScreenPointOf(Player().Castle()->Object().Position() + kUp * kHalfKeep);
           }};
+}
+
+BaseTutorial::Hint UpgradeTutorial::BuyHint() const {
+  constexpr float kAbovePopup = 115;  // Above the banner too, which shows through the dim.
+  return {.type = TutorialType::Tap,
+          .caption = "Buy new giant and archer",
+          .aim = [this] { return NextPurchaseButton(); },
+          .captionAim = [this] { return _upgradeSpawnPopup->Summit() + Vec2(0, kAbovePopup * Canvas::ScreenScale()); }};
 }
 
 Vec2 UpgradeTutorial::NextPurchaseButton() const {

@@ -35,6 +35,7 @@ class UpgradeTutorial final : public BaseTutorial {
   void KeepAlive(game_data::UnitTypes type) const;
   Routine PromptSoon(Hint hint);
   Hint CastleHint() const;
+  Hint BuyHint() const;
   Vec2 NextPurchaseButton() const;
 
   std::array<Purchase, 2> _purchases{
