@@ -11,7 +11,10 @@
 namespace playtest {
 namespace {
 
-size_t HeapInUse() {
+/// Without the virtual machine's notes of every sound and impact.
+size_t HeapInUse(virtual_host::VirtualHost& host) {
+  host.speaker = {};
+  host.haptics = {};
 #if __has_feature(address_sanitizer)
   return __sanitizer_get_current_allocated_bytes();
 #else
@@ -49,7 +52,7 @@ TEST_F(LevelLoads, FiftyLeaveAsMuchAliveAsFive) {
     Reload(test, 10);
     Reload(test, 1);
     const std::string census = TextOf(test.TheEngine().TakeCensus());
-    const size_t heap = HeapInUse();
+    const size_t heap = HeapInUse(test.Host());
 
     for (int load = 6; load < 50; ++load) {
       if (test_support::IsLongRun() || load % 3 == 0) {
@@ -59,9 +62,9 @@ TEST_F(LevelLoads, FiftyLeaveAsMuchAliveAsFive) {
       }
     }
     Reload(test, 1);
-    fmt::print("After five: {}, {} bytes. After fifty: {} bytes.\n", census, heap, HeapInUse());
+    fmt::print("After five: {}, {} bytes. After fifty: {} bytes.\n", census, heap, HeapInUse(test.Host()));
     EXPECT_EQ(TextOf(test.TheEngine().TakeCensus()), census);
-    EXPECT_LT(HeapInUse(), heap + heap / 20);
+    EXPECT_LT(HeapInUse(test.Host()), heap + heap / 20);
   };
   Play({.level = 1}, play, {});
 }
