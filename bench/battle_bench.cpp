@@ -12,7 +12,7 @@
 namespace bench {
 namespace {
 
-constexpr int kSecond = CrowdedBattle::kFramesPerSecond;
+constexpr int kSecond = playtest::Playtest::kFramesPerSecond;
 
 /// One second of the whole game, without drawing, with that many units pushing.
 void BattleFrame(benchmark::State& state) {

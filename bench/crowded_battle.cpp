@@ -13,7 +13,7 @@
 #include "content/levels/level_templates.h"
 #include "crowd.h"
 #include "engine/scene/scene.h"
-#include "playtest/buttons.h"
+#include "playtest/battles.h"
 
 namespace bench {
 namespace {
@@ -21,6 +21,7 @@ namespace {
 using namespace engine;
 using battle::CardinalDirection;
 using battle::SessionController;
+using playtest::Playtest;
 
 /// The first level, spread out: no ring of the game's own levels has room for such a crowd.
 content::LevelData RoomyLevel() {
@@ -67,20 +68,16 @@ void Require(bool condition, const char* otherwise) {
 }  // namespace
 
 CrowdedBattle::CrowdedBattle(int64_t units) : _game({.level = 1}, GameWithRoomyLevel()) {
-  Scope waiting;
-  bool hasStarted = false;
-  SessionController::SessionStarted().Add(waiting, [&] { hasStarted = true; });
-  _game.WaitUntil("the main menu", [] { return static_cast<bool>(playtest::FindButton("Battle")); });
+  playtest::AwaitMenu(_game);
   Spawner().ToggleAutoSpawnRoutines(false);
-  playtest::PressButton(_game, "Battle");
-  _game.WaitUntil("the battle to start", [&] { return hasStarted; });
+  playtest::StartBattle(_game);
 
   _castlePosition = SessionController::Player()->Object().Position();
   SessionController::Player()->WallController()->ChangeCastleSize(crowd::kHalfExtent, crowd::kHalfExtent);
   _game.Wait(1);
   DrawCameraBack();
   SpawnCrowd(units);
-  RunFrames(crowd::kSettlingSeconds * kFramesPerSecond);
+  RunFrames(crowd::kSettlingSeconds * Playtest::kFramesPerSecond);
 }
 
 void CrowdedBattle::SpawnCrowd(int64_t units) {
@@ -111,7 +108,7 @@ void CrowdedBattle::RunFrames(int count) {
 void CrowdedBattle::Verify() {
   Require(SessionController::IsRunning(), "The battle has ended.");
   Require(_game.TheEngine().Faults() == 0, "The game has failed.");
-  const float seconds = static_cast<float>(_framesPushed) / kFramesPerSecond;
+  const float seconds = static_cast<float>(_framesPushed) / Playtest::kFramesPerSecond;
   for (int64_t index = 0; const auto& unit : _units) {
     Require(unit && unit->IsAlive() && unit->IsPushing() && WallOf(index).IsMoving(), "A unit has stopped pushing.");
     Require(crowd::HasKeptUp(index++, unit->Position() - _castlePosition, seconds), "A unit is not behind its wall.");

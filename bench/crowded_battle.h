@@ -13,8 +13,6 @@ namespace bench {
 /// crowd of crowd.h and an opponent who plays as usual.
 class CrowdedBattle {
  public:
-  static constexpr int kFramesPerSecond = 60;
-
   explicit CrowdedBattle(int64_t units);
 
   /// Every frame from now on is drawn there. It must outlive the battle.

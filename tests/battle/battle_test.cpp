@@ -8,7 +8,7 @@
 #include "battle/territory/city_wall.h"
 #include "battle/units/pusher_behaviour.h"
 #include "content/battle/battlefield.h"
-#include "content/battle/environment.h"
+#include "content/battle/theme.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"

@@ -10,8 +10,7 @@ namespace battle {
 /// Opponents that do nothing, so that the test can place their units.
 inline void AddPassiveOpponents(const content::UnplayedSide& side) {
   if (side.data.id == kPlayerId) return content::AddUsualPlayer(side);
-  SceneObject& hand = side.object.AddChild("Hand");
-  hand.Add<UnitCollectController>(content::BuildHand(hand, side.handPlaces));
+  content::BuildIdleHand(side.object, side.handPlaces);
   side.object.Add<ActorController>(side.fields);
 }
 

@@ -3,7 +3,6 @@
 #include "battle/session/session_controller.h"
 #include "battle/sides/actor_controller.h"
 #include "battle/sides/player_controller.h"
-#include "battle/territory/castle_behaviour.h"
 #include "engine/scene/scene.h"
 #include "playtest/buttons.h"
 #include "playtest/commander.h"
@@ -18,7 +17,7 @@ void PressEveryOffer(Playtest& test) {
   test.Wait(0.6f);
   for (const Ref<Button>& button : Scene::FindAll<Button>()) {
     const bool isOffer = button && (button->Object().Name() == "Buy" || button->Object().Name() == "Upgrade");
-    if (isOffer && CanPress(button)) test.Finger().Tap(button->Rectangle().ScreenRect().Center());
+    if (isOffer && CanPress(button)) test.Finger().Tap(MiddleOf(*button));
   }
   TryPress(test, FindButton("Close"));
 }
@@ -48,14 +47,6 @@ void EnduranceTest::Serve(virtual_host::VirtualHost& host, const Json::Object& s
   host.http.Answer("/initialize", {.text = Welcome(settings)});
 }
 
-void EnduranceTest::StartBattle(Playtest& test) {
-  Scope waiting;
-  bool hasStarted = false;
-  SessionController::SessionStarted().Add(waiting, [&] { hasStarted = true; });
-  PressButton(test, "Battle");
-  test.WaitUntil("the battle to start", [&] { return hasStarted; });
-}
-
 void EnduranceTest::Fight(Playtest& test, double seconds) {
   for (const double end = test.Seconds() + seconds; SessionController::IsRunning() && test.Seconds() < end;) {
     Command(test);
@@ -76,7 +67,7 @@ void EnduranceTest::Tour(Playtest& test) {
   StartBattle(test);
   Fight(test, 8);
   if (SessionController::IsRunning()) {
-    TapAt(test, SessionController::Player()->Castle()->Object().Position() + 3.0f * kUp);
+    TapAt(test, KeepOf(*SessionController::Player()));
     PressEveryOffer(test);
   }
   Win();

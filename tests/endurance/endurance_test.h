@@ -27,7 +27,6 @@ class EnduranceTest : public testing::Test {
   /// Makes the machine's service accept every request.
   static void Serve(virtual_host::VirtualHost& host, const Json::Object& settings = {});
 
-  static void StartBattle(Playtest& test);
   /// Plays to win for so long, or until the battle is over.
   static void Fight(Playtest& test, double seconds);
   /// Defeats the opponents that still stand.

@@ -8,7 +8,7 @@
 namespace test_support {
 namespace {
 
-int FramesIn(double seconds) { return engine::RoundToInt(seconds * 60); }
+int FramesIn(double seconds) { return engine::RoundToInt(seconds * virtual_host::VirtualClock::kFramesPerSecond); }
 
 }  // namespace
 

@@ -29,13 +29,11 @@ constexpr float kSecondsToTopView = 1;
 class Referee {
  public:
   Referee() {
-    SessionController::SessionStarted().Add(_scope, [this] { _hasStarted = true; });
     SessionController::SessionEnded().Add(_scope, [this](bool won) { OnEnded(won); });
     // The session has seen a defeat before this does, so the last one arrives after the end.
     battle::ActorController::Defeated().Add(_scope, [this] { _lastDefeat = SessionController::SessionTotalTime(); });
   }
 
-  bool HasStarted() const { return _hasStarted; }
   const std::optional<Ending>& Result() const { return _result; }
 
  private:
@@ -48,7 +46,6 @@ class Referee {
   }
 
   Scope _scope;
-  bool _hasStarted = false;
   float _lastDefeat = 0;
   std::optional<Ending> _result;
 };
@@ -56,10 +53,7 @@ class Referee {
 Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
   AwaitMenu(test);
   const Referee referee;
-  PressButton(test, "Battle");
-  test.Wait(kSecondsToTopView);
-  test.Shoot("map");
-  test.WaitUntil("the battle to start", [&] { return referee.HasStarted(); });
+  StartBattle(test);
   const double start = test.Seconds();
   for (double nextShot = start; !referee.Result(); act(test)) {
     if (test.Seconds() - start > LongestBattle()) throw Stuck("The battle does not end.");
@@ -77,7 +71,17 @@ Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
 
 void AwaitMenu(Playtest& test) {
   if (!PlayerData::TutorialPlayed()) PlayTutorial(test);
-  test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
+  AwaitButton(test, "Battle");
+}
+
+void StartBattle(Playtest& test) {
+  Scope waiting;
+  bool hasStarted = false;
+  SessionController::SessionStarted().Add(waiting, [&] { hasStarted = true; });
+  PressButton(test, "Battle");
+  test.Wait(kSecondsToTopView);
+  test.Shoot("map");
+  test.WaitUntil("the battle to start", [&] { return hasStarted; });
 }
 
 double LongestBattle() {

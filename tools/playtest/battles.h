@@ -6,6 +6,8 @@ namespace playtest {
 
 /// Waits until the main menu can be pressed. On a first start the way there leads through the tutorial.
 void AwaitMenu(Playtest& test);
+/// Presses the battle button, and waits until the turns begin.
+void StartBattle(Playtest& test);
 
 /// Seconds. The timer takes a side each time that it runs out, so the present battle cannot last longer.
 double LongestBattle();

@@ -10,8 +10,6 @@
 namespace playtest {
 namespace {
 
-Vec2 MiddleOf(const Button& button) { return button.Rectangle().ScreenRect().Center(); }
-
 bool IsNamed(const SceneObject& object, std::string_view name) {
   const size_t slash = name.rfind('/');
   if (slash == std::string_view::npos) return object.Name() == name;
@@ -19,6 +17,8 @@ bool IsNamed(const SceneObject& object, std::string_view name) {
 }
 
 }  // namespace
+
+Vec2 MiddleOf(const Button& button) { return button.Rectangle().ScreenRect().Center(); }
 
 bool CanPress(Ref<Button> button) {
   return button && button->IsInteractable() && button->Object().IsActiveInHierarchy() &&
@@ -30,6 +30,10 @@ Ref<Button> FindButton(std::string_view name) {
     if (IsNamed(button->Object(), name) && CanPress(button)) return button;
   }
   return {};
+}
+
+void AwaitButton(Playtest& test, std::string_view name) {
+  test.WaitUntil(fmt::format("the button {}", name), [name] { return static_cast<bool>(FindButton(name)); });
 }
 
 bool TryPress(Playtest& test, Ref<Button> button) {

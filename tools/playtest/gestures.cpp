@@ -8,6 +8,7 @@
 #include "battle/hands/unit_collect_controller.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
+#include "battle/territory/castle_behaviour.h"
 #include "engine/core/plane.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -115,6 +116,11 @@ void Carry(Playtest& test, const std::function<Vec3()>& target) {
 }  // namespace
 
 Vec2 OnScreen(Vec3 point) { return {Camera::Main()->WorldToScreenPoint(point)}; }
+
+Vec3 KeepOf(const battle::ActorController& side) {
+  constexpr float kHeight = 3;
+  return side.Castle()->Object().Position() + kHeight * kUp;
+}
 
 Vec3 MiddleOfView() { return GroundAt(Camera::Main()->PixelSize() / 2.0f); }
 

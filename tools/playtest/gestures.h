@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/sides/actor_controller.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/unit_behaviour.h"
 #include "playtest/layer.h"
@@ -15,6 +16,8 @@ using Units = std::vector<Ref<battle::UnitBehaviour>>;
 
 /// The pixel at which a point of the world is seen.
 Vec2 OnScreen(Vec3 point);
+/// Where a finger aims at a side's castle.
+Vec3 KeepOf(const battle::ActorController& side);
 /// The ground in the middle of the screen.
 Vec3 MiddleOfView();
 /// Whether a finger could be put on that point: it is clear of the screen's edges, and no button or popup covers it.

@@ -73,7 +73,7 @@ class Monkey {
       const std::string& name = button->Object().Name();
       return !CanPress(button) || (!mayLeave && (name == "Restart" || name == "Battle"));
     });
-    return buttons.empty() ? Anywhere() : AnyOf(buttons)->Rectangle().ScreenRect().Center();
+    return buttons.empty() ? Anywhere() : MiddleOf(*AnyOf(buttons));
   }
 
   void TapAnywhere() { _finger.Tap(Anywhere()); }
@@ -92,7 +92,7 @@ class Monkey {
     if (!SessionController::IsRunning()) return PressAnyButton();
     const Ref<battle::ActorController> side =
         Chance(0.8f) ? SessionController::Actors().front() : AnyOf(SessionController::Actors());
-    _finger.Tap(side->IsDefeated() ? Anywhere() : AimAt(side->Castle()->Object().Position() + 3.0f * kUp));
+    _finger.Tap(side->IsDefeated() ? Anywhere() : AimAt(KeepOf(*side)));
   }
 
   void CarryAnyUnit() {

@@ -7,6 +7,7 @@
 #include "content/game.h"
 #include "engine/core/fault.h"
 #include "engine/storage/preferences.h"
+#include "game_data/player/stat_keys.h"
 #include "host/offscreen_display.h"
 
 namespace playtest {
@@ -18,9 +19,9 @@ constexpr int kFramesPerDigest = 12;
 /// Writes what a player who has come that far would have saved.
 void SkipToLevel(int level) {
   // The tutorial is the first level that the saved number counts.
-  engine::Preferences::Set("PlayerLevel", engine::SaturatingCast(level + 1.0));
-  engine::Preferences::Set("TutorialPlayed", true);
-  engine::Preferences::Set("FirstLevelCompleted", true);
+  engine::Preferences::Set(game_data::StatKeys::kPlayerLevel, engine::SaturatingCast(level + 1.0));
+  engine::Preferences::Set(game_data::StatKeys::kTutorialPlayed, true);
+  engine::Preferences::Set(game_data::StatKeys::kFirstLevelCompleted, true);
 }
 
 }  // namespace

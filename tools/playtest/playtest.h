@@ -42,6 +42,8 @@ class Stuck : public std::runtime_error {
 /// A running game on a virtual machine, for a scenario to play. Time passes only inside its calls and the finger's.
 class Playtest {
  public:
+  static constexpr int kFramesPerSecond = virtual_host::VirtualClock::kFramesPerSecond;
+
   /// Starts the game. Throws if that fails.
   Playtest(Setup setup, engine::Game game);
   ~Playtest();
@@ -73,8 +75,6 @@ class Playtest {
   Report Finish(std::string_view scenario, Ending ending);
 
  private:
-  static constexpr int kFramesPerSecond = 60;
-
   Setup _setup;
   engine::Game _game;
   virtual_host::VirtualHost _host;

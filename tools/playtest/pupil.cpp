@@ -89,7 +89,7 @@ Ending Learn(Playtest& test, float hesitation) {
   test.Shoot("end");
   PressButton(test, "Claim");
   if (SessionController::Player()->IsDefeated()) throw Stuck("The tutorial was lost.");
-  test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
+  AwaitButton(test, "Battle");
   return {.outcome = Outcome::Won, .battleSeconds = seconds};
 }
 

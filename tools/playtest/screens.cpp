@@ -19,7 +19,6 @@
 #include "app_shell/tutorial/hints/tutorial_controller.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
-#include "battle/territory/castle_behaviour.h"
 #include "engine/scene/scene.h"
 #include "playtest/buttons.h"
 #include "playtest/commander.h"
@@ -56,7 +55,7 @@ class Tour {
   }
 
   void SeeMenu() {
-    _test.WaitUntil("the main menu", [] { return static_cast<bool>(FindButton("Battle")); });
+    AwaitButton(_test, "Battle");
     See(GameContentTypes::kMainMenuPanel);
     SeeBehindButton("Upgrades", app_shell::OutOfGameUpgradesPopup::kContentType);
     SeeBehindButton("Map", app_shell::MapPopup::kContentType);
@@ -81,11 +80,10 @@ class Tour {
 
   void SeeBattle() {
     constexpr float kIntroductionSeconds = 3;
-    constexpr Vec3 kKeep = 3.0f * kUp;
     PressButton(_test, "Battle");
     See(GameContentTypes::kInGamePanel, kIntroductionSeconds);
     SeeBehindButton("Settings", app_shell::SettingsPopup::kContentType);
-    TapAt(_test, SessionController::Player()->Castle()->Object().Position() + kKeep);
+    TapAt(_test, KeepOf(*SessionController::Player()));
     SeeAndClose(app_shell::UpgradeSpawnPopup::kContentType);
     while (SessionController::IsRunning()) Command(_test);
     SeeGameOver();

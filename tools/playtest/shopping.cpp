@@ -7,7 +7,6 @@
 #include "app_shell/popups/upgrade_spawn_element.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
-#include "battle/territory/castle_behaviour.h"
 #include "engine/scene/scene.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/player/player_data.h"
@@ -76,9 +75,8 @@ bool WantsToShop() {
 }
 
 void ShopAtCastle(Playtest& test) {
-  constexpr Vec3 kKeep = 3.0f * kUp;
   constexpr float kSlideSeconds = 0.5f;
-  TapAt(test, SessionController::Player()->Castle()->Object().Position() + kKeep);
+  TapAt(test, KeepOf(*SessionController::Player()));
   test.Wait(kSlideSeconds);
   if (!IsPopupOpen()) return;
   while (SessionController::IsRunning() && NextWish().IsAffordable() && TryPress(test, ButtonFor(NextWish()))) {

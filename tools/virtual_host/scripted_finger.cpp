@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "virtual_host/virtual_clock.h"
 
 namespace virtual_host {
 namespace {
@@ -23,7 +24,7 @@ constexpr float kPinchSeconds = 0.5f;
 /// From the middle of a pinch to each finger at its start, as a share of the screen's height.
 constexpr float kPinchReach = 0.08f;
 
-int FramesIn(float seconds) { return std::max(1, engine::RoundToInt(seconds * 60)); }
+int FramesIn(float seconds) { return std::max(1, engine::RoundToInt(seconds * VirtualClock::kFramesPerSecond)); }
 
 float ScreenHeight() { return static_cast<float>(engine::Screen::Height()); }
 

@@ -9,14 +9,13 @@ namespace virtual_host {
 /// A clock that moves only when it is told to.
 class VirtualClock final : public engine::Clock {
  public:
-  /// One frame at 60 a second.
+  static constexpr int kFramesPerSecond = 60;
   static constexpr std::chrono::nanoseconds kFrame{16'666'667};
 
   std::chrono::nanoseconds Monotonic() const override { return _elapsed; }
   engine::UtcTime UtcNow() const override { return _utcAtStart + std::chrono::floor<engine::Ticks>(_elapsed); }
 
   void Advance(std::chrono::nanoseconds duration) { _elapsed += duration; }
-  void SetUtcNow(engine::UtcTime now) { _utcAtStart = now - std::chrono::floor<engine::Ticks>(_elapsed); }
 
  private:
   std::chrono::nanoseconds _elapsed{};

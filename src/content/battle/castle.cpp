@@ -64,14 +64,17 @@ battle::CastleWall::PushPoint::Fields AddPushPoint(SceneObject& side, UnitTypes 
 }
 
 void AddSide(SceneObject& castle, CardinalDirection direction) {
+  constexpr float kPusherBack = 0.6f;
+  constexpr float kGiantBack = 0.75f;
+  constexpr float kMarkerBack = 2.9f;
   SceneObject& side = castle.AddChild(std::string(NameOf(direction)), V3(direction) * kSide);
   side.SetLocalRotation(LookRotation(glm::cross(kUp, V3(direction))));
   std::vector<battle::CastleWall::PushPoint::Fields> points;
   for (const float along : {0.55f, -0.55f, 1.65f, -1.65f}) {
-    points.push_back(AddPushPoint(side, UnitTypes::Pusher, 0.6f, along));
-    AddDropMarker(side, {-2.9f, 0.3f, along}, kRight);
+    points.push_back(AddPushPoint(side, UnitTypes::Pusher, kPusherBack, along));
+    AddDropMarker(side, {-kMarkerBack, 0.3f, along}, kRight);
   }
-  points.push_back(AddPushPoint(side, UnitTypes::Giant, 0.75f, 0));
+  points.push_back(AddPushPoint(side, UnitTypes::Giant, kGiantBack, 0));
   side.Add<battle::CastleWall>({direction, points, side.AddChild("EnterPoint", -kRight * 1.5f)});
 }
 

@@ -28,8 +28,9 @@ Asset<Mesh> StripMesh() {
 /// Pale, so that figures of that colour stand out on it. A bright colour is paled less, or it would pass for sand.
 Color Paled(Color color, float darkness) {
   constexpr Color kPaving = Color::Hex(0xFFFAF0);
-  const float ownDarkness = 1 - (0.35f * color.r + 0.55f * color.g + 0.1f * color.b);
-  return Lerp(kPaving, color, darkness / std::max(ownDarkness, 0.27f));
+  constexpr float kLeastDarkness = 0.27f;
+  const float brightness = 0.35f * color.r + 0.55f * color.g + 0.1f * color.b;
+  return Lerp(kPaving, color, darkness / std::max(1 - brightness, kLeastDarkness));
 }
 
 int CellOf(float place, float cellSize) { return static_cast<int>(std::floor(place / cellSize)); }

@@ -8,6 +8,7 @@
 #include "battle/territory/environment_controller.h"
 #include "content/battle/ground_cover.h"
 #include "content/battle/layers.h"
+#include "content/battle/theme.h"
 #include "content/models/ground.h"
 #include "content/models/scenery.h"
 #include "engine/core/random.h"
@@ -15,50 +16,6 @@
 
 namespace content {
 namespace {
-
-using battle::EnvironmentTypes;
-
-struct Theme {
-  Color ground;
-  GroundColors groundColors;
-  Color hillFlank;
-  Color hillTop;
-  Asset<Mesh> hill;
-  Scenery scenery;
-  /// The distance from one tree to the next.
-  float propSpacing = 0;
-};
-
-Theme ThemeOf(EnvironmentTypes type) {
-  constexpr auto kHex = [](uint32_t rgb) { return Color::Hex(rgb); };
-  switch (type) {
-    case EnvironmentTypes::Sand:
-      return {kHex(0xF7DC9C),
-              {kHex(0xFBF1E3), kHex(0xF7E0C4), kHex(0xFFF0CC)},
-              kHex(0xE0955C),
-              kHex(0xF5C684),
-              Shared<MesaMesh>(),
-              Shared<DesertScenery>(),
-              8};
-    case EnvironmentTypes::Snow:
-      return {kHex(0xF0F7FE),
-              {kHex(0xE9F2FB), kHex(0xFFFFFF), kHex(0xA9D8F2)},
-              kHex(0xA9BEDD),
-              kHex(0xF6FAFF),
-              Shared<PeakMesh>(),
-              Shared<WinterScenery>(),
-              6};
-    case EnvironmentTypes::Grass:
-      break;
-  }
-  return {kHex(0x9BDB5E),
-          {kHex(0xE6F5E8), kHex(0xBFE3DA), kHex(0xEFD9A0)},
-          kHex(0x74C756),
-          kHex(0x93DA60),
-          Shared<KnollMesh>(),
-          Shared<MeadowScenery>(),
-          6};
-}
 
 /// Lays a theme's hills and props out around one map, the same way every time.
 class Landscaper {
@@ -68,11 +25,12 @@ class Landscaper {
   std::vector<Ref<MeshRenderer>> AddHills(SceneObject& parent) {
     constexpr float kSpacing = 31;
     constexpr float kReach = 110;
+    constexpr float kNearest = 16;
     std::vector<Ref<MeshRenderer>> hills;
     Scatter(kSpacing, kReach, [&](Vec3 position, float beyondEdge) {
       // They grow with the distance, so that the near ones hide nothing of the field.
       const float radius = std::min(beyondEdge * 0.45f, 22.0f) * _random.Range(0.8f, 1.15f);
-      if (beyondEdge < 16) return;
+      if (beyondEdge < kNearest) return;
       const Asset<Mesh>& mesh = _random.Range(0, 4) == 0 ? Shared<MoundMesh>() : _theme.hill;
       hills.emplace_back(Plant(parent, mesh, position, radius, Shadow::None));
       _hills.push_back({position, radius});
@@ -170,7 +128,7 @@ MeshRenderer& AddGround(SceneObject& parent, const Theme& theme, Vec2 halfSize) 
 
 }  // namespace
 
-void BuildEnvironment(SceneObject& level, EnvironmentTypes type, Vec3 mapSize) {
+void BuildEnvironment(SceneObject& level, battle::EnvironmentTypes type, Vec3 mapSize) {
   const Theme theme = ThemeOf(type);
   const Vec2 halfSize = Vec2(mapSize.x, mapSize.z) / 2.0f;
   SceneObject& environment = level.AddChild("Environment");
@@ -190,21 +148,6 @@ void BuildEnvironment(SceneObject& level, EnvironmentTypes type, Vec3 mapSize) {
       .environments = {{type, MakeMaterial(theme.ground), MakeMaterial(theme.hillFlank), MakeMaterial(theme.hillTop),
                         props}},
   });
-}
-
-Sky SkyOf(EnvironmentTypes type) {
-  // The haze begins beyond the top view's distance.
-  Sky sky{.hazeStart = 230, .hazeEnd = 700};
-  if (type == EnvironmentTypes::Sand) {
-    sky.horizon = Color::Hex(0xFFE9C4);
-    sky.light.shadow = Color::Hex(0xC9B4BC);
-  } else if (type == EnvironmentTypes::Snow) {
-    sky.zenith = Color::Hex(0x6FA8E8);
-    sky.horizon = Color::Hex(0xE4F0FC);
-    sky.light.sun = {0.36f, 0.32f, 0.24f};
-    sky.light.shadow = Color::Hex(0xB4C6E8);
-  }
-  return sky;
 }
 
 }  // namespace content

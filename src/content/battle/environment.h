@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/layer.h"
-#include "engine/render/sky.h"
 #include "engine/scene/scene_object.h"
 
 namespace battle {
@@ -12,6 +11,5 @@ namespace content {
 
 /// The ground with its collider, and the landscape around a map of that size.
 void BuildEnvironment(SceneObject& level, battle::EnvironmentTypes type, Vec3 mapSize);
-Sky SkyOf(battle::EnvironmentTypes type);
 
 }  // namespace content

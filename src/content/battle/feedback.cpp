@@ -15,8 +15,8 @@
 namespace content {
 namespace {
 
-constexpr auto kWorldTextPath = "FloatingTexts/WorldText";
-constexpr auto kScreenTextPath = "FloatingTexts/ScreenText";
+constexpr const char* kWorldTextPath = "FloatingTexts/WorldText";
+constexpr const char* kScreenTextPath = "FloatingTexts/ScreenText";
 
 /// An icon and a text side by side, centred on the root.
 void AddFloatingRow(SceneObject& root, SceneObject& canvas) {

@@ -116,6 +116,11 @@ battle::UnitCollectController::Fields BuildHand(SceneObject& hand, HandPlaces pl
           .spawnPoints = std::move(places.returnPoints)};
 }
 
+void BuildIdleHand(SceneObject& side, HandPlaces places) {
+  SceneObject& hand = side.AddChild("Hand");
+  hand.Add<battle::UnitCollectController>(BuildHand(hand, std::move(places)));
+}
+
 void BuildPlayerHand(SceneObject& side, HandPlaces places) {
   SceneObject& hand = side.AddChild("Hand");
   const battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));

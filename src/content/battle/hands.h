@@ -19,6 +19,9 @@ struct HandPlaces {
 /// controller that is to be added to it.
 battle::UnitCollectController::Fields BuildHand(SceneObject& hand, HandPlaces places);
 
+/// Every side has a hand. This one never moves or shows.
+void BuildIdleHand(SceneObject& side, HandPlaces places);
+
 /// With its drop indicator and its counter.
 void BuildPlayerHand(SceneObject& side, HandPlaces places);
 

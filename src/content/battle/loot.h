@@ -11,6 +11,6 @@ namespace content {
 void AddLootTemplates();
 
 /// The level's crate scheduler, which draws from that list of `DataAssets::Rewards`.
-void BuildLootScheduler(SceneObject& level, std::string_view rewardList = "Battle");
+void BuildLootScheduler(SceneObject& level, std::string_view rewardList);
 
 }  // namespace content

@@ -26,8 +26,6 @@ void BuildGlovedHand(const UnplayedSide& side) {
   const battle::UnitCollectController::Fields fields = BuildHand(hand, side.handPlaces);
   fields.collectorsHolder->SetLocalPosition(kUp * kGloveHeight);
   const GloveModel glove = DressGlove(*fields.collectorsHolder);
-  // Fingers toward the viewer, or the cuff would hide its grip.
-  glove.model->SetLocalRotation(AngleAxis(200, kUp));
   glove.renderer->SetColorOverride(kSideSlot, side.data.color.color);
   hand.Add<battle::AiCollectController>({.hand = fields, .glove = glove.animator});
 }

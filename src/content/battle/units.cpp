@@ -110,9 +110,12 @@ void AddUnitTemplates() {
   }
 }
 
+Ref<Template> GruntTemplate() { return Resources::LoadTemplate(kGrunt.Path()); }
+
+Ref<Template> ArcherTemplate() { return Resources::LoadTemplate(kArcher.Path()); }
+
 std::vector<Ref<Template>> UnitTemplates() {
-  return {Resources::LoadTemplate(kGrunt.Path()), Resources::LoadTemplate(kGiant.Path()),
-          Resources::LoadTemplate(kArcher.Path())};
+  return {GruntTemplate(), Resources::LoadTemplate(kGiant.Path()), ArcherTemplate()};
 }
 
 }  // namespace content

@@ -9,7 +9,9 @@ namespace content {
 
 /// "Units/Grunt", "Units/Giant" and "Units/Archer", and the archer's arrows.
 void AddUnitTemplates();
-/// The three kinds, in that order.
+Ref<Template> GruntTemplate();
+Ref<Template> ArcherTemplate();
+/// The three kinds, in the order above.
 std::vector<Ref<Template>> UnitTemplates();
 
 }  // namespace content

@@ -121,6 +121,8 @@ LevelData ReadLevel(const AssetField& root) {
   return level;
 }
 
-LevelData LoadLevel(std::string_view name) { return ReadAsset(fmt::format("assets/levels/{}.json", name), ReadLevel); }
+std::string LevelFile(std::string_view name) { return fmt::format("assets/levels/{}.json", name); }
+
+LevelData LoadLevel(std::string_view name) { return ReadAsset(LevelFile(name), ReadLevel); }
 
 }  // namespace content

@@ -51,7 +51,9 @@ Vec3 ReadGroundPoint(const AssetField& field);
 /// Refuses a level that could not be played. The data assets must have been registered.
 LevelData ReadLevel(const AssetField& root);
 
-/// Reads assets/levels/<name>.json. Throws `AssetError`.
+/// "assets/levels/<name>.json".
+std::string LevelFile(std::string_view name);
+/// Reads that file. Throws `AssetError`.
 LevelData LoadLevel(std::string_view name);
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include "app_shell/flow/duncrest_level_behaviour.h"
 #include "app_shell/flow/in_game_controller.h"
 #include "content/battle/battlefield.h"
-#include "content/battle/environment.h"
+#include "content/battle/theme.h"
 #include "content/models/model_parts.h"
 #include "engine/scene/resources.h"
 

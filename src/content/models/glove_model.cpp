@@ -90,8 +90,8 @@ Asset<RiggedMesh> GloveMesh() {
 GloveModel DressGlove(SceneObject& hand) {
   const Asset<RiggedMesh>& mesh = Shared<GloveMesh>();
   MeshRenderer& renderer = AddPart(hand, "Glove", mesh->mesh, {}, Shadow::Outline);
-  // It reaches in from the far side: from behind, its cuff would hide the rest.
-  renderer.Object().SetLocal(Placed({}, {0, 235, 0}));
+  // Fingers toward the viewer, or the cuff would hide its grip.
+  renderer.Object().SetLocalRotation(AngleAxis(200, kUp));
   auto& animator = renderer.Object().Add<MeshAnimator>({.model = mesh, .firstClip = "Open"});
   return {.model = renderer.Object(), .renderer = renderer, .animator = animator};
 }

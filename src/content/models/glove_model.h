@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// An opponent's hand: a glove about 3 across, palm down and fingers to +z, whose cuff is in `kSideSlot`.
+/// An opponent's hand: a glove about 3 across, palm down and fingers about to -z, whose cuff is in `kSideSlot`.
 struct GloveModel {
   Ref<SceneObject> model;
   Ref<MeshRenderer> renderer;

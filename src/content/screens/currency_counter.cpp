@@ -5,11 +5,12 @@
 
 namespace content {
 
-SceneObject& AddCurrencyCounter(SceneObject& parent, game_data::CurrencyType currency, Vec2 anchor, Vec2 position) {
+SceneObject& AddCurrencyCounter(SceneObject& parent, game_data::CurrencyType currency) {
   constexpr Vec2 kSlide{300, 0};
   const bool isGold = currency == game_data::CurrencyType::Gold;
-  SceneObject& counter =
-      AddElement(parent, isGold ? "Gold Counter" : "Diamond Counter", kit::At(anchor, position, kit::kCounterSize));
+  const Placement corner = isGold ? kit::At(anchor::kTopLeft, {185, kTopRow}, kit::kCounterSize)
+                                  : kit::At(anchor::kTopRight, {-175, kTopRow}, kit::kCounterSize);
+  SceneObject& counter = AddElement(parent, isGold ? "Gold Counter" : "Diamond Counter", corner);
   const kit::CounterParts parts =
       kit::AddCounter(counter, kit::At({}, kit::kCounterSize), isGold ? "icons/gold" : "icons/diamond");
   counter.Add<app_shell::CurrencyElement>({.currencyType = currency,

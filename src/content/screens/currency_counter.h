@@ -6,8 +6,11 @@
 
 namespace content {
 
-/// The player's gold or diamonds, in a pill of `kit::kCounterSize` centred that far from a point of the parent.
+/// From a panel's upper edge to the middle of the row that its counters are in.
+inline constexpr float kTopRow = -82;
+
+/// The player's gold in the parent's upper left corner, or the diamonds in its upper right.
 /// The element that it gives is the one to pass to `LiftAboveDim`, or to fly coins to.
-SceneObject& AddCurrencyCounter(SceneObject& parent, game_data::CurrencyType currency, Vec2 anchor, Vec2 position);
+SceneObject& AddCurrencyCounter(SceneObject& parent, game_data::CurrencyType currency);
 
 }  // namespace content

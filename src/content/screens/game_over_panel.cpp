@@ -140,9 +140,9 @@ GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root, bool adsAvailable) 
   // With advertising the panel raises the table, which would then cover the opponents.
   fields.leaderboardTableElement = BuildLeaderboard(AddElement(root, "League", At({0, adsAvailable ? -115 : 0}, {})));
   fields.leaderboardTableElement->Object().SetActive(false);
-  fields.levelText = AddLabel(root, At(anchor::kTop, {0, -82}, {340, 80}), {}, {.size = kButtonSize});
-  fields.currencyElement = AddCurrencyCounter(root, CurrencyType::Gold, anchor::kTopLeft, {185, -82});
-  fields.diamondCurrencyElement = AddCurrencyCounter(root, CurrencyType::Diamond, anchor::kTopRight, {-175, -82});
+  fields.levelText = AddLabel(root, At(anchor::kTop, {0, kTopRow}, {340, 80}), {}, {.size = kButtonSize});
+  fields.currencyElement = AddCurrencyCounter(root, CurrencyType::Gold);
+  fields.diamondCurrencyElement = AddCurrencyCounter(root, CurrencyType::Diamond);
   fields.movingDiamond = AddFlyingDiamonds(root, *fields.diamondCurrencyElement);
   return fields;
 }

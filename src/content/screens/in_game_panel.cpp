@@ -15,8 +15,6 @@ namespace {
 
 using namespace kit;
 
-/// Of the middle of the top row.
-constexpr float kTopRow = -82;
 constexpr Vec2 kScoreRowSize{300, 58};
 
 app_shell::ScoreElement& AddScoreRow(SceneObject& board) {
@@ -63,8 +61,7 @@ app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
   const Placement corner = At(anchor::kTopRight, {-92, kTopRow - 6}, {124, 132});
   Button& settings = *AddIconButton(root, "Settings", corner, Tone::Blue, "icons/gear").button;
   settings.Clicked().Add(settings, app_shell::InGamePanel::OpenSettings);
-  LiftAboveDim(AddCurrencyCounter(root, game_data::CurrencyType::Gold, anchor::kTopLeft, {185, kTopRow}),
-               {app_shell::UpgradeSpawnPopup::kContentType});
+  LiftAboveDim(AddCurrencyCounter(root, game_data::CurrencyType::Gold), {app_shell::UpgradeSpawnPopup::kContentType});
   AddDefeatTimer(root);
   return root.Add<app_shell::InGamePanel>({
       .levelText = AddLabel(root, At(anchor::kTopRight, {-170, kTopRow - 108}, {280, 56}), {},

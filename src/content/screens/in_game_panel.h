@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The battle's HUD. It keeps to the top of the screen, and only its button catches a press.
+/// The battle's HUD. It keeps to the edges of the screen, and only its buttons and pins catch a press.
 app_shell::PanelView& BuildInGamePanel(SceneObject& root);
 
 }  // namespace content

@@ -88,9 +88,10 @@ std::vector<Ref<LeaderboardLeagueIndicatorElement>> AddLeagueBadges(SceneObject&
 
 }  // namespace
 
-app_shell::LeaderboardTableElement& BuildLeaderboard(SceneObject& parent, Vec2 position) {
+app_shell::LeaderboardTableElement& BuildLeaderboard(SceneObject& parent) {
+  constexpr Vec2 kSize{900, 760};
   const auto data = ReadAsset("assets/data/leaderboard.json", app_shell::LeaderboardData::Read);
-  SceneObject& table = AddPanel(parent, At(position, kLeaderboardSize), "frames/panel_dark").Object();
+  SceneObject& table = AddPanel(parent, At({}, kSize), "frames/panel_dark").Object();
   table.SetName("Leaderboard");
   return table.Add<app_shell::LeaderboardTableElement>(
       {.competitorsFrame = AddWindow(table, data),

@@ -6,9 +6,7 @@
 
 namespace content {
 
-inline constexpr Vec2 kLeaderboardSize{900, 760};
-
-/// The league table of assets/data/leaderboard.json, on a dark panel of its own, centred on a point of the parent.
-app_shell::LeaderboardTableElement& BuildLeaderboard(SceneObject& parent, Vec2 position = {});
+/// The league table of assets/data/leaderboard.json, on a dark panel of its own, in the middle of the parent.
+app_shell::LeaderboardTableElement& BuildLeaderboard(SceneObject& parent);
 
 }  // namespace content

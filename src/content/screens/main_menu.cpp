@@ -97,8 +97,7 @@ app_shell::PanelView& BuildMainMenuPanel(SceneObject& root) {
 
   AddButtonBar(controls);
   AddLockedButton(controls);
-  LiftAboveDim(AddCurrencyCounter(controls, game_data::CurrencyType::Diamond, anchor::kTopRight, {-175, -82}),
-               {OutOfGameUpgradesPopup::kContentType});
+  LiftAboveDim(AddCurrencyCounter(controls, game_data::CurrencyType::Diamond), {OutOfGameUpgradesPopup::kContentType});
   return root.Add<app_shell::MainMenuPanel>(
       {.castleCamera = stage.camera, .environment = stage.scenery, .levelText = level});
 }

@@ -12,7 +12,7 @@ namespace content {
 enum class Depth { Input = 0, Panels = 20, Popups = 30, Hints = 40, Overlays = 50, Crossfade = 60 };
 
 /// Everything on the screen's canvas: the input catcher, the three layers of screens with their managers and the dim,
-/// and the cross-fade. Build it ahead of whatever opens a screen on waking.
+/// the hints and the cross-fade. Build it ahead of whatever opens a screen on waking.
 ///
 /// A screen is a line in one of the tables of screens.cpp, and a builder such as
 /// `app_shell::PopupView& BuildMapPopup(SceneObject& root)`. The root is inactive and fills the display; the builder

@@ -4,7 +4,7 @@
 #include "app_shell/tutorial/tutorial_player_controller.h"
 #include "battle/territory/city_wall.h"
 #include "content/battle/battlefield.h"
-#include "engine/scene/resources.h"
+#include "content/battle/units.h"
 
 namespace content {
 namespace {
@@ -17,12 +17,10 @@ void AddPlayer(const UnplayedSide& side, const TutorialData& data) {
 }
 
 void AddOpponent(const UnplayedSide& side, const TutorialData& data) {
-  // Every side has a hand. This one never shows.
-  SceneObject& hand = side.object.AddChild("Hand");
-  hand.Add<battle::UnitCollectController>(BuildHand(hand, side.handPlaces));
+  BuildIdleHand(side.object, side.handPlaces);
   side.object.Add<app_shell::TutorialActorController>({
       .side = side.fields,
-      .unitToSpawn = Resources::LoadTemplate("Units/Grunt"),
+      .unitToSpawn = GruntTemplate(),
       .wall = FindWall<battle::CityWall>(side.object, battle::Opposite(kTowardsOpponent)),
       .wallReach = data.opponentReach,
   });

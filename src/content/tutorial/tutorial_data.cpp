@@ -34,8 +34,6 @@ TutorialData ReadTutorial(const AssetField& root) {
 
 }  // namespace
 
-TutorialData LoadTutorial(std::string_view name) {
-  return ReadAsset(fmt::format("assets/levels/{}.json", name), ReadTutorial);
-}
+TutorialData LoadTutorial(std::string_view name) { return ReadAsset(LevelFile(name), ReadTutorial); }
 
 }  // namespace content

@@ -1,7 +1,8 @@
 #include "content/tutorial/tutorial_level.h"
 
 #include "app_shell/flow/in_game_controller.h"
-#include "content/battle/environment.h"
+#include "content/battle/theme.h"
+#include "content/battle/units.h"
 #include "content/tutorial/tutorial_battlefield.h"
 #include "content/tutorial/tutorial_steps.h"
 #include "engine/scene/resources.h"
@@ -16,7 +17,7 @@ void AddTutorialTemplate() {
     BuildTutorialBattlefield(level, data);
     level.Add<app_shell::TutorialLevelBehaviour>({
         .level = {.skybox = SkyOf(data.level.environment)},
-        .unitToSpawn = Resources::LoadTemplate("Units/Grunt"),
+        .unitToSpawn = GruntTemplate(),
         .tutorials = BuildTutorialSteps(level, data),
     });
   });

@@ -17,9 +17,9 @@
 #include "battle/territory/castle_wall.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/pusher_behaviour.h"
+#include "content/battle/units.h"
 #include "content/tutorial/tutorial_battlefield.h"
 #include "content/tutorial/tutorial_markers.h"
-#include "engine/scene/resources.h"
 #include "game_data/models/data_assets.h"
 
 namespace content {
@@ -71,7 +71,7 @@ struct Cast {
 Cast GatherCast(SceneObject& level) {
   constexpr Vec3 kBeyondSight{0, 0, -2000};
   const SceneObject& player = level.GetInChildren<TutorialPlayerController>()->Object();
-  const Ref<Template> grunt = Resources::LoadTemplate("Units/Grunt");
+  const Ref<Template> grunt = GruntTemplate();
   return {.markers = BuildTutorialMarkers(level),
           .grunt = grunt,
           .unseenPusher = grunt->Instantiate(kBeyondSight, {}, level).Get<battle::PusherBehaviour>(),
@@ -115,7 +115,7 @@ void AddAttack(Script& script, const Cast& cast, const TutorialData& data) {
   script.Add<UpgradeTutorial>("Upgrade", {});
   script.Add<ArcherTutorial>("Archer", {.cityWall = cast.frontWall,
                                         .customHand = cast.markers.hand,
-                                        .unitToSpawn = Resources::LoadTemplate("Units/Archer"),
+                                        .unitToSpawn = ArcherTemplate(),
                                         .musterPoint = script.Point(data.archerPosition)});
   script.Add<CameraTutorial>("Camera", {.gestureHands = cast.markers.gestureHands});
   script.Add<ReturnCameraTutorial>("ReturnCamera", {.cameraPosition = script.Point(data.battleView)});

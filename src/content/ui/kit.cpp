@@ -30,13 +30,6 @@ Image& AddImage(SceneObject& parent, const Placement& placement, std::string_vie
   return AddElement(parent, name, placement).Add<Image>(std::move(fields));
 }
 
-/// A sliced picture whose border grows and shrinks with its height, so that its ends stay half circles.
-Image& AddCapsule(SceneObject& parent, const Placement& placement, float height, std::string_view picture,
-                  Image::Fields fields = {.mode = ImageMode::Sliced}) {
-  fields.borderScale = height / Sprite::Load(picture)->Size().y;
-  return AddImage(parent, placement, picture, std::move(fields));
-}
-
 }  // namespace
 
 Placement At(Vec2 position, Vec2 size) { return At(anchor::kCenter, position, size); }
@@ -164,19 +157,15 @@ Text& AddSpeechBubble(SceneObject& parent, const Placement& placement, std::stri
 }
 
 CounterParts AddCounter(SceneObject& parent, const Placement& placement, std::string_view picture) {
+  constexpr std::string_view kPill = "frames/pill";
   const float height = placement.sizeDelta.y;
-  SceneObject& pill = AddCapsule(parent, placement, height, "frames/pill").Object();
+  // The border grows and shrinks with the height, so that the ends stay half circles.
+  const float borderScale = height / Sprite::Load(kPill)->Size().y;
+  SceneObject& pill =
+      AddImage(parent, placement, kPill, {.mode = ImageMode::Sliced, .borderScale = borderScale}).Object();
   return {.pill = pill,
           .icon = AddIcon(pill, At(anchor::kLeft, {0.36f * height, 0}, Vec2(1.25f * height)), picture),
           .amount = AddLabel(pill, Fill({.left = height, .right = 0.3f * height}), "0", {.size = 0.6f * height})};
-}
-
-Image& AddBar(SceneObject& parent, const Placement& placement, Color color) {
-  const float height = placement.sizeDelta.y;
-  const float rim = height / 10;
-  SceneObject& track = AddCapsule(parent, placement, height, "frames/bar_track").Object();
-  return AddCapsule(track, Fill(Margins::All(rim)), height - 2 * rim, "frames/bar_fill",
-                    {.mode = ImageMode::FilledHorizontal, .color = color});
 }
 
 SwitchParts AddSwitch(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position) {

@@ -53,8 +53,8 @@ Text& AddNote(SceneObject& parent, const Placement& placement, std::string text,
 /// The pivot that puts the fingertip of "icons/hand" on a point.
 inline constexpr Vec2 kFingertip{0.38f, 0.95f};
 
-/// Keeps its shape. These are drawn in white and grey, to be tinted: "icons/castle", "icons/shield", "icons/flag",
-/// "frames/disc", "frames/ring", "frames/medallion" and all of "effects/".
+/// Keeps its shape. These are drawn in white and grey, to be tinted: "icons/castle", "icons/shield", "frames/disc",
+/// "frames/ring", "frames/medallion" and all of "effects/".
 Image& AddIcon(SceneObject& parent, const Placement& placement, std::string_view picture, Color tint = kWhite);
 /// Stretches, keeping its border: "frames/panel", "frames/panel_dark", "frames/well", "frames/card_white" (also gold,
 /// blue and grey), "frames/pill"; and to be tinted, "frames/rounded" and "frames/outline".
@@ -125,9 +125,6 @@ inline constexpr Vec2 kCounterSize{280, 84};
 
 /// A dark pill with an icon on its left end, for a currency or a time. It needs a fixed height.
 CounterParts AddCounter(SceneObject& parent, const Placement& placement, std::string_view picture);
-
-/// Gives the fill, which starts full; its parent is the track. It needs a fixed height.
-Image& AddBar(SceneObject& parent, const Placement& placement, Color color);
 
 struct SwitchParts {
   Ref<Button> button;

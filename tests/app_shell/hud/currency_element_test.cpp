@@ -23,8 +23,8 @@ class CurrencyElementTest : public test_support::EngineTest {
     PlayerData::SetCurrencyAmount(99.9f);
     PlayerData::SetPlayerOutOfGameCurrency(100);
     SceneObject& panel = Scene::Create("Panel");
-    _gold = content::AddCurrencyCounter(panel, CurrencyType::Gold, anchor::kCenter, {});
-    _diamonds = content::AddCurrencyCounter(panel, CurrencyType::Diamond, anchor::kCenter, {});
+    _gold = content::AddCurrencyCounter(panel, CurrencyType::Gold);
+    _diamonds = content::AddCurrencyCounter(panel, CurrencyType::Diamond);
     RunFrames();
   }
 

@@ -40,10 +40,9 @@ void AddUnitRow(SceneObject& body, float gap, std::string_view portrait, const s
       AddPanel(card, At(anchor::kLeft, {110, 5}, {170, 160}), "frames/rounded", palette::kDiamond).Object();
   AddIcon(disc, Fill(), portrait);
   AddLabel(card, At(anchor::kLeft, {370, 55}, {300, 70}), name, {.size = 52, .align = HorizontalAlign::Left});
-  AddIcon(card, At(anchor::kLeft, {242, -5}, {48, 48}), "icons/heart");
+  AddIcon(card, At(anchor::kLeft, {242, -5}, {48, 48}), "icons/push");
   AddNote(card, At(anchor::kLeft, {410, -5}, {260, 50}), "30 <color=#2b9f2a>> 34.5</color>",
           {.size = kSmallSize, .align = HorizontalAlign::Left});
-  AddBar(card, At(anchor::kLeft, {370, -55}, {300, 36}), palette::kOrange).SetFillAmount(isAffordable ? 0.7f : 0.05f);
   const auto buy =
       AddPriceButton(card, "Buy", At(anchor::kRight, {-150, 0}, {250, 160}), Tone::Green, "icons/gold", "Upgrade");
   buy.price->SetText(isAffordable ? "25" : "1250");
