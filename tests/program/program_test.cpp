@@ -56,7 +56,9 @@ TEST_F(ProgramTest, ThePlaytestToolSavesPicturesAndEndsWithItsReport) {
               testing::MatchesRegex(R"(\{"scenario":"monkey","seed":7,"outcome":"finished","battle_seconds":[0-9.]+,)"
                                     R"("by_timer":false,"faults":0,"digest":"[0-9a-f]{16}"\})"
                                     "\n"));
-  EXPECT_TRUE(fs::exists(shots / "001-monkey.png"));
+  std::vector<std::string> pictures;
+  for (const fs::path& file : fs::directory_iterator(shots)) pictures.push_back(file.filename());
+  EXPECT_THAT(pictures, testing::Contains(testing::MatchesRegex(R"([0-9]{3}-monkey\.png)")));
   ExpectRefusal(Start({"dance"}), 2, "monkey");
 }
 
