@@ -1,5 +1,6 @@
 #include "playtest/battles.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "game_data/player/player_data.h"
 #include "playtest/buttons.h"
 #include "playtest/commander.h"
+#include "playtest/novice.h"
 #include "playtest/pupil.h"
 #include "playtest/shopping.h"
 
@@ -50,7 +52,7 @@ class Referee {
   std::optional<Ending> _result;
 };
 
-Ending PlayLevel(Playtest& test, void (*act)(Playtest&)) {
+Ending PlayLevel(Playtest& test, const std::function<void(Playtest&)>& act) {
   AwaitMenu(test);
   const Referee referee;
   StartBattle(test);
@@ -89,6 +91,14 @@ double LongestBattle() {
 }
 
 Ending PlayBattle(Playtest& test) { return PlayLevel(test, Command); }
+
+Ending PlayNovice(Playtest& test) {
+  // Not the sequences that the game or the monkey draws from the same seed.
+  constexpr uint64_t kNoviceStream = 0x6e6f76696365;
+  RandomStream random(test.Host().seed ^ kNoviceStream);
+  Novice novice(random);
+  return PlayLevel(test, [&](Playtest& each) { novice.Act(each); });
+}
 
 Ending PlayIdle(Playtest& test) {
   return PlayLevel(test, [](Playtest& idle) { idle.RunFrame(); });

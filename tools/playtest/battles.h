@@ -14,6 +14,8 @@ double LongestBattle();
 
 /// From the main menu to that of the next level load, playing to win.
 Ending PlayBattle(Playtest& test);
+/// The same, played as a first-timer plays.
+Ending PlayNovice(Playtest& test);
 /// The same, with nothing between the battle button and the claim.
 Ending PlayIdle(Playtest& test);
 /// Wins the level list once through, buying permanent upgrades and trying lost levels again. The seconds are those of

@@ -58,13 +58,7 @@ Vec2 StrokeEnd(Vec2 pixel, Vec3 way) {
 }
 
 /// Moves the pressed finger so that it comes to point `way` further along the ground.
-void Steer(Playtest& test, Vec3 way) {
-  // The view goes along with a full hand, which then covers twice the finger's way.
-  const bool viewFollows = InGameCamera::IsEnabled() && !Hand().IsEmpty();
-  const Vec2 from = Input::PointerPosition();
-  const Vec2 to = StrokeEnd(from, viewFollows ? way / 2.0f : way);
-  test.Finger().MoveTo(to);
-}
+void Steer(Playtest& test, Vec3 way) { test.Finger().MoveTo(StrokeEnd(Input::PointerPosition(), way)); }
 
 /// Whether a pan that starts there would leave all of the player's units standing.
 bool IsClearOfUnits(Vec3 from) {

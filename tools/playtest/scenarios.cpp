@@ -12,7 +12,7 @@ namespace playtest {
 namespace {
 
 constexpr std::array kScenarios{
-    Scenario{"battle", PlayBattle},     Scenario{"idle", PlayIdle},
+    Scenario{"battle", PlayBattle},     Scenario{"novice", PlayNovice},     Scenario{"idle", PlayIdle},
     Scenario{"tutorial", PlayTutorial}, Scenario{"tutorial-slow", PlayTutorialSlowly},
     Scenario{"screens", PlayScreens},   Scenario{"campaign", PlayCampaign},
     Scenario{"monkey", PlayMonkey},

@@ -57,6 +57,20 @@ void ScriptedFinger::MoveTo(Vec2 position) {
         [&](float progress) { _input.Move(kFirstFinger, glm::mix(from, position, progress)); });
 }
 
+bool ScriptedFinger::Slide(Vec2 position, float pixelsPerSecond, float seconds) {
+  const float step = pixelsPerSecond / VirtualClock::kFramesPerSecond;
+  const float framesToGo = std::ceil(glm::distance(_position, position) / step);
+  const int frames =
+      framesToGo < seconds * VirtualClock::kFramesPerSecond ? static_cast<int>(framesToGo) : FramesIn(seconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    const Vec2 way = position - _position;
+    _position = glm::length(way) <= step ? position : _position + way * (step / glm::length(way));
+    _input.Move(kFirstFinger, _position);
+    _runFrame();
+  }
+  return _position == position;
+}
+
 void ScriptedFinger::Rest(float seconds) {
   for (int frame = FramesIn(seconds); frame > 0; --frame) _runFrame();
 }

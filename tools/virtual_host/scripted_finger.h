@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/input/input_queue.h"
@@ -29,6 +30,9 @@ class ScriptedFinger {
   void Press(engine::Vec2 position);
   /// Takes longer the further it goes, and speeds up and slows down as a hand does.
   void MoveTo(engine::Vec2 position);
+  /// Straight on at a steady speed, in pixels a second, for at most `seconds`. Tells whether it arrived.
+  bool Slide(engine::Vec2 position, float pixelsPerSecond, float seconds = std::numeric_limits<float>::infinity());
+  engine::Vec2 Position() const { return _position; }
   /// Stays where it is, on the screen or off it.
   void Rest(float seconds);
   /// Includes the moment that a hand needs before it can press again.

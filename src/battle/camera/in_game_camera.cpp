@@ -120,7 +120,8 @@ std::optional<InGameCamera::Stroke> InGameCamera::StrokeOf(const Touch& touch) c
 
 void InGameCamera::Pan(const Touch& touch) {
   const Vec3 from = Object().Position();
-  const Vec3 to = from + PlanePositionDelta(touch) / _fields.decreaseCameraPanSpeed;
+  const float divisor = PlayerCarriesUnits() ? _fields.decreaseCarryPanSpeed : _fields.decreaseCameraPanSpeed;
+  const Vec3 to = from + PlanePositionDelta(touch) / divisor;
   // A pinch or another view may have left it outside the box. From there it can only come closer, and never jumps.
   const Vec3 allowed = ClampPosition(to);
   Object().SetPosition(glm::clamp(allowed, glm::min(from, to), glm::max(from, to)));

@@ -17,6 +17,9 @@ class InGameCamera final : public foundation::BaseGameBehaviour {
   struct Fields {
     /// Divides the pan. At 1 the ground stays under the finger.
     float decreaseCameraPanSpeed = 1;
+    /// Divides the pan while units are carried, when the view goes along with them. The carried units move over the
+    /// ground by the finger's way and this share of it again, so the larger it is, the nearer to the finger they land.
+    float decreaseCarryPanSpeed = 1;
     float cameraLowerHeightBound = 12;
   };
 

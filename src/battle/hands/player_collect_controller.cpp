@@ -147,7 +147,7 @@ Vec3 PlayerCollectController::GetFingerOffset() const {
 }
 
 void PlayerCollectController::UpdateIndicators(Vec3 position) {
-  const bool isInside = IsInTerritory(position);
+  const bool isInside = IsInTerritory(LandingPoint(position));
   _dropIndicator->ChangeIndicator(isInside ? DropIndicatorType::Green : DropIndicatorType::Red);
   Highlight(isInside && WouldPush() ? NearestPushable() : nullptr, position);
 }

@@ -66,6 +66,12 @@ void UnitCollectController::UpdateNearestPushable(Vec3 position) {
 
 bool UnitCollectController::IsInTerritory(Vec3 point) const { return _actor->WallController()->Contains(point); }
 
+Vec3 UnitCollectController::LandingPoint(Vec3 dropPoint) const {
+  const Ref<IPushable> pushable = _nearestPushable ? _nearestPushable : _actor->GetNearestPushable(dropPoint);
+  const auto wall = pushable.As<CityWall>();
+  return wall ? dropPoint - wall->PushDirection() : dropPoint;
+}
+
 bool UnitCollectController::TryCollect(UnitBehaviour& unit) {
   if (!_isEnabled) return false;
   if (HasMaxCollectCount() && std::ssize(CollectedUnits()) >= game_data::GameConfig::MaxCollectedUnitCount()) {
@@ -110,7 +116,8 @@ bool UnitCollectController::CanDrop() const {
 
 bool UnitCollectController::IsSentBack(Vec3 dropPoint) const {
   const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < CastleBehaviour::kRadius;
-  return (isOnCastle && _actor->IsPlayer()) || !IsInTerritory(dropPoint);
+  // Where they come down counts: a drop on the wall itself goes to that wall.
+  return (isOnCastle && _actor->IsPlayer()) || !IsInTerritory(LandingPoint(dropPoint));
 }
 
 bool UnitCollectController::DropAtSpawnPoint(Action onComplete) {

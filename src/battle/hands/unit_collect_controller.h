@@ -90,6 +90,8 @@ class UnitCollectController : public Component, public IHasOwner {
   UnitCollector& Bundle() const { return *_activeCollector; }
   LayerMask UnitLayer() const { return _fields.unitLayer; }
   bool IsInTerritory(Vec3 point) const;
+  /// Where units let go at that point come down: a step behind the wall that they will push.
+  Vec3 LandingPoint(Vec3 dropPoint) const;
   /// From the start of a drop until its completion.
   bool IsReleasing() const { return !_leaving.empty(); }
 

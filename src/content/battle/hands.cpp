@@ -23,6 +23,9 @@ constexpr float kCarryDepth = 2;
 /// They are nearer to the camera than the units on the ground, and would look larger.
 constexpr float kDummyScale = 0.78f;
 constexpr float kFingerReach = 0.7f;
+/// Units land a little ahead of the finger, where it does not cover them, but not so far that a finger on a wall would
+/// send them past it. The finger's ray lands on walls as well as on the ground, so that one on a wall means that wall.
+constexpr float kFingerOffset = 1;
 
 SceneObject& AddDummies(SceneObject& bundle, std::string name, Figure figure, float spread) {
   SceneObject& holder = bundle.AddChild(std::move(name));
@@ -126,8 +129,10 @@ void BuildPlayerHand(SceneObject& side, HandPlaces places) {
   const battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
   BuildDropIndicator(hand);
   BuildCounter(*fields.collectorsHolder);
-  hand.Add<battle::PlayerCollectController>(
-      {.hand = fields, .interactionLayer = LayerMask::Of({kGroundLayer}), .reach = kFingerReach});
+  hand.Add<battle::PlayerCollectController>({.hand = fields,
+                                             .interactionLayer = LayerMask::Of({kGroundLayer, kWallLayer}),
+                                             .fingerOffset = kFingerOffset,
+                                             .reach = kFingerReach});
 }
 
 }  // namespace content
