@@ -1,6 +1,7 @@
 #include "playtest/novice.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "battle/areas/area_behaviour.h"
@@ -94,8 +95,13 @@ void Novice::Act(Playtest& test) {
 }
 
 bool Novice::BringCastleBack(Playtest& test) {
-  if (IsInView(CastlePosition())) return false;
-  BringIntoView(test, CastlePosition());
+  // Its yard too, where new units come out.
+  constexpr float kYard = 6;
+  const Vec3 castle = CastlePosition();
+  const bool isInView = std::ranges::all_of(std::array{kForward, kRight, -kForward, -kRight},
+                                            [&](Vec3 way) { return IsInView(castle + way * kYard); });
+  if (isInView) return false;
+  LookAt(test, castle);
   return true;
 }
 
