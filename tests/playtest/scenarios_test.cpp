@@ -1,6 +1,7 @@
 #include "playtest/scenarios.h"
 
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,36 @@ TEST(Scenarios, TheFirstLevelIsConqueredAndOneSeedGivesOneBattle) {
   EXPECT_EQ(Play("battle", {.seed = 1, .level = 1}).digest, report.digest);
 }
 
-TEST(Scenarios, APlayerWhoDoesNothingLosesEveryLevel) {
+TEST(Scenarios, APlayerWhoDoesNothingLosesEveryLevelButNotAtOnceOnTheFirstTwo) {
+  // Seconds, so that a newcomer has time to learn.
+  constexpr std::array kLeastSeconds{120.0f, 90.0f};
   for (int level = 1; level <= kLevelCount; ++level) {
-    EXPECT_EQ(Play("idle", {.seed = 1, .level = level}).ending.outcome, Outcome::Lost) << "Level " << level;
+    const Ending ending = Play("idle", {.seed = 1, .level = level}).ending;
+    EXPECT_EQ(ending.outcome, Outcome::Lost) << "Level " << level;
+    if (level <= std::ssize(kLeastSeconds))
+      EXPECT_GE(ending.battleSeconds, kLeastSeconds[level - 1]) << "Level " << level;
   }
 }
+
+/// A level, and how many of ten first-timers must conquer it.
+struct Lesson {
+  int level;
+  int leastConquests;
+};
+
+class FirstTimer : public testing::TestWithParam<Lesson> {};
+
+TEST_P(FirstTimer, ConquersTheLevelsWhereTheGameIsLearnt) {
+  constexpr uint64_t kTries = 10;
+  int conquests = 0;
+  for (uint64_t seed = 1; seed <= kTries; ++seed) {
+    const Ending ending = Play("novice", {.seed = seed, .level = GetParam().level}).ending;
+    conquests += ending.outcome == Outcome::Won && !ending.byTimer ? 1 : 0;
+  }
+  EXPECT_GE(conquests, GetParam().leastConquests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FirstTimer, testing::Values(Lesson{1, 8}, Lesson{2, 6}));
 
 TEST(Scenarios, TheCampaignIsWonThroughAndPaysForAboutAnUpgradeALevel) {
   const auto play = [](Playtest& test) {

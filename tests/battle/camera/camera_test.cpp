@@ -195,16 +195,20 @@ TEST_F(CameraTest, AViewOutsideItsBoxIsPannedBackWithoutAJump) {
   EXPECT_THAT(GroundAt(kMiddle - Vec2(0, 100)), IsNear(held, 0.01f));
 }
 
-TEST_F(CameraTest, WithUnitsInHandTheViewGoesWithTheFingerAndASecondOneDoesNothing) {
+TEST_F(CameraTest, WithUnitsInHandTheViewCreepsAlongWithTheFingerAndASecondOneDoesNothing) {
   StartEmptyBattle();
   const auto units = SpawnUnits(kPlayerId, 1, Side(kPlayerId).Object().Position() + Vec3(0, 0, -6));
   RunSeconds(1);
   Sweep(units);
   ASSERT_TRUE(SessionController::Player()->HasCollectedUnits());
   const float startX = Eye().Position().x;
+  const float groundBefore = GroundAt(Input::PointerPosition()).x;
   _finger.MoveTo(Input::PointerPosition() + Vec2(100, 0));
   const Vec3 position = Eye().Position();
-  EXPECT_GT(position.x, startX + 1);
+  // Slower than the finger, so that the bunch lands about where the finger lets go.
+  const float fingerWay = GroundAt(Input::PointerPosition()).x - groundBefore;
+  EXPECT_GT(position.x - startX, fingerWay / 20);
+  EXPECT_LT(position.x - startX, fingerWay / 10);
 
   _host.input.Press(1, {200, 200});
   RunFrames();

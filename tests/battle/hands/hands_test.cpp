@@ -108,7 +108,7 @@ TEST_F(HandTest, ABundleOfAnySizeLeavesInAFifthOfASecond) {
 }
 
 TEST_F(HandTest, ADropOnTheCastleOrOutsideIsSentBackAndPushesNothing) {
-  for (const Vec3& point : {kHome + Vec3(3, 0, 0), kAtNorthWall + Vec3(0, 0, 2)}) {
+  for (const Vec3& point : {kHome + Vec3(3, 0, 0), kAtNorthWall + Vec3(0, 0, 3)}) {
     const Ref<UnitBehaviour> unit = Fill(1).front();
     Hand().SetCollectorPosition(point);
     RunSeconds(0.4);
@@ -120,6 +120,15 @@ TEST_F(HandTest, ADropOnTheCastleOrOutsideIsSentBackAndPushesNothing) {
     EXPECT_TRUE(IsFree(unit));
     unit->HandleDeath(true);
   }
+}
+
+TEST_F(HandTest, ADropOnTheWallItselfPushesIt) {
+  // The units come down a step behind the wall, inside the ring.
+  const Vec3 onTheWall = kHome + Vec3(5, 0, 9.4f);
+  const Units units = Fill(3);
+  ASSERT_TRUE(Hand().DropUnits(onTheWall));
+  RunSeconds(1);
+  EXPECT_EQ(NorthWall().Pushers().size(), units.size());
 }
 
 TEST_F(HandTest, AnOpponentMayDropBesideItsCastle) {
@@ -187,7 +196,7 @@ TEST_F(PlayerHandTest, SweepsUnitsUpShowsWhereTheyWouldLandAndDropsThemAtAWall) 
   Sweep(units);
   EXPECT_EQ(CounterText(), "4 / 20");
 
-  AimAt(kHome + Vec3(5, 0, 11));
+  AimAt(kHome + Vec3(5, 0, 14));
   EXPECT_TRUE(Shows("DropIndicator/Content/Red"));
   EXPECT_FALSE(Shows("DropIndicator/Content/Green"));
   AimAt(kAtNorthWall);
