@@ -5,6 +5,7 @@
 #include "battle/feedback/haptic_controller.h"
 #include "battle/hands/collector_counter.h"
 #include "battle/hands/drop_indicator.h"
+#include "battle/hands/figure_reach.h"
 #include "battle/sides/actor_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "battle/territory/castle_wall.h"
@@ -21,26 +22,7 @@ namespace {
 using foundation::InputController;
 
 constexpr float kIndicatorLift = 0.1f;
-/// About half the height of a figure.
-constexpr float kChestHeight = 1.2f;
 constexpr size_t kMostInReach = 64;
-
-/// Seen from above.
-float DistanceToStroke(Vec3 point, Vec3 from, Vec3 to) {
-  const Vec2 stroke(to.x - from.x, to.z - from.z);
-  const Vec2 offset(point.x - from.x, point.z - from.z);
-  const float share = InverseLerp(0, glm::dot(stroke, stroke), glm::dot(offset, stroke));
-  return glm::distance(offset, stroke * share);
-}
-
-/// The gap between a stroke over the ground and the ground that the figure hides from the camera. A point at height 1
-/// hides the ground `lean` away from its feet.
-float GapToFigure(const UnitBehaviour& unit, Vec3 lean, Vec3 from, Vec3 to) {
-  const CapsuleCollider& body = unit.Collider();
-  const float toLegs = DistanceToStroke(unit.Position() + lean * body.Radius(), from, to);
-  const float toHead = DistanceToStroke(unit.Position() + lean * (body.Height() - body.Radius()), from, to);
-  return std::min(toLegs, toHead) - body.Radius();
-}
 
 }  // namespace
 
@@ -123,11 +105,13 @@ bool PlayerCollectController::TryCollect() {
 
 bool PlayerCollectController::TryCollectInReach(Vec3 from, Vec3 to, Vec3 sight) {
   if (sight.y >= 0) return false;
-  const Vec3 lean = sight / -sight.y;
-  const Vec3 middle = (from + to) / 2.0f - lean * kChestHeight;
-  const float radius = glm::distance(from, to) / 2 + _reach + kChestHeight;
+  const Vec3 lean = LeanOf(sight);
+  // The finger may have pointed at a wall's face rather than at the ground.
+  from = GroundBehind(from, lean);
+  to = GroundBehind(to, lean);
+  const StrokeSurroundings surroundings = SurroundingsOf(from, to, lean, _reach);
   std::array<Ref<Collider>, kMostInReach> found;
-  const size_t count = Physics::OverlapSphere(middle, radius, found, UnitLayer());
+  const size_t count = Physics::OverlapSphere(surroundings.center, surroundings.radius, found, UnitLayer());
 
   Ref<UnitBehaviour> nearest;
   float nearestGap = _reach;
