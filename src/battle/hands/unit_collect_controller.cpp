@@ -24,7 +24,6 @@ constexpr float kReleaseSeconds = 0.2f;
 
 // Real time.
 constexpr float kDroppingSeconds = 0.6f;
-constexpr float kReturnSeconds = 0.5f;
 
 }  // namespace
 
@@ -44,8 +43,9 @@ void UnitCollectController::Dispose() {
   Disable();
   _dropRoutine.Stop();
   for (const Ref<UnitBehaviour>& unit : std::exchange(_leaving, {})) {
-    if (unit) Release(*unit, _leavingFor);
+    if (unit) LetGo(*unit, _leavingFor);
   }
+  _dropState = DropState::None;
   UnregisterEvents();
   Object().SetActive(false);
 }
@@ -105,13 +105,13 @@ bool UnitCollectController::DropUnits(Vec3 dropPoint, Action onComplete) {
   if (!CanDrop()) return false;
   _isDropping = true;
   tween::Delay(this, kDroppingSeconds, [this] { _isDropping = false; });
-  if (IsSentBack(dropPoint)) return DropAtSpawnPoint(std::move(onComplete));
-  StartDrop(dropPoint, std::move(onComplete));
+  if (IsSentBack(dropPoint)) return SendHome(std::move(onComplete));
+  ReleaseBundle(dropPoint, DropState::Releasing, std::move(onComplete));
   return true;
 }
 
 bool UnitCollectController::CanDrop() const {
-  return _isEnabled && !IsEmpty() && !IsReleasing() && !_actor->IsDefeated();
+  return _isEnabled && !IsEmpty() && _dropState == DropState::None && !_actor->IsDefeated();
 }
 
 bool UnitCollectController::IsSentBack(Vec3 dropPoint) const {
@@ -120,58 +120,57 @@ bool UnitCollectController::IsSentBack(Vec3 dropPoint) const {
   return (isOnCastle && _actor->IsPlayer()) || !IsInTerritory(LandingPoint(dropPoint));
 }
 
-bool UnitCollectController::DropAtSpawnPoint(Action onComplete) {
+bool UnitCollectController::SendHome(Action onComplete) {
   const auto point = std::ranges::find_if(_fields.spawnPoints, [this](const Ref<SceneObject>& spawnPoint) {
     return IsInTerritory(spawnPoint->Position());
   });
   if (point == _fields.spawnPoints.end()) return false;
-  _returnToCastle = true;
-  StartDrop((*point)->Position(), {this, [this, done = std::move(onComplete)] {
-                                     done();
-                                     tween::Delay(this, kReturnSeconds, [this] { _returnToCastle = false; });
-                                   }});
+  ReleaseBundle((*point)->Position(), DropState::ReleasingHome, std::move(onComplete));
   return true;
 }
 
-void UnitCollectController::StartDrop(Vec3 dropPoint, Action onComplete) {
+void UnitCollectController::ReleaseBundle(Vec3 dropPoint, DropState state, Action onComplete) {
+  _dropState = state;
   _leaving.assign(CollectedUnits().begin(), CollectedUnits().end());
   _leavingFor = dropPoint;
-  _dropRoutine = StartRoutine(DropUnitsRoutine(std::move(onComplete)));
+  _dropRoutine = StartRoutine(ReleaseRoutine(std::move(onComplete)));
 }
 
-Routine UnitCollectController::DropUnitsRoutine(Action onComplete) {
+Routine UnitCollectController::ReleaseRoutine(Action onComplete) {
   const double start = Time::Now();
   const float interval = kReleaseSeconds / static_cast<float>(_leaving.size());
   for (size_t index = 0; index < _leaving.size(); ++index) {
-    if (const Ref<UnitBehaviour> unit = _leaving[index]) Release(*unit, _leavingFor);
+    if (const Ref<UnitBehaviour> unit = _leaving[index]) LetGo(*unit, _leavingFor);
     // A wait lasts a frame at least, so a large bundle keeps to its time by releasing several units in one.
     const float wait = interval * static_cast<float>(index + 1) - static_cast<float>(Time::Now() - start);
     if (wait > Time::kTolerance) co_await Seconds(wait);
   }
   _leaving.clear();
+  _dropState = DropState::None;
   onComplete();
   _unitsDropped.Invoke();
   if (_actor->IsPlayer()) HapticController::Instance()->StartLightHaptic();
 }
 
 void UnitCollectController::Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {
-  if (_isEnabled) Release(unit, dropPoint, std::move(onDropped), isAiDrop);
+  if (_isEnabled) LetGo(unit, dropPoint, std::move(onDropped), isAiDrop);
 }
 
-void UnitCollectController::Release(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {
+void UnitCollectController::LetGo(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {
   if (!_activeCollector->TryDrop(unit, isAiDrop)) return;
+  const bool isSentHome = _dropState == DropState::ReleasingHome;
   if (!_nearestPushable) UpdateNearestPushable(dropPoint);
-  if (const auto wall = _nearestPushable.As<CityWall>(); wall && !_returnToCastle) dropPoint -= wall->PushDirection();
-  unit.Drop(dropPoint, {this, [this, dropped = Ref(unit), dropPoint, done = std::move(onDropped)] {
-                          Land(*dropped, dropPoint, done);
+  if (const auto wall = _nearestPushable.As<CityWall>(); wall && !isSentHome) dropPoint -= wall->PushDirection();
+  unit.Drop(dropPoint, {this, [this, dropped = Ref(unit), dropPoint, isSentHome, done = std::move(onDropped)] {
+                          Land(*dropped, dropPoint, isSentHome, done);
                         }});
 }
 
-void UnitCollectController::Land(UnitBehaviour& unit, Vec3 point, const Action& onDropped) {
+void UnitCollectController::Land(UnitBehaviour& unit, Vec3 point, bool isSentHome, const Action& onDropped) {
   unit.ToggleCollision(true);
   unit.TogglePhysic(true);
   onDropped();
-  if (!SessionController::IsRunning() || _returnToCastle || !_nearestPushable) return;
+  if (!SessionController::IsRunning() || isSentHome || !_nearestPushable) return;
   const auto pusher = Ref(unit).As<PusherBehaviour>();
   if (pusher && pusher->IsFree()) _nearestPushable->AddPusher(*pusher, point);
 }

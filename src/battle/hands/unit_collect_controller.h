@@ -92,20 +92,30 @@ class UnitCollectController : public Component, public IHasOwner {
   bool IsInTerritory(Vec3 point) const;
   /// Where units let go at that point come down: a step behind the wall that they will push.
   Vec3 LandingPoint(Vec3 dropPoint) const;
-  /// From the start of a drop until its completion.
-  bool IsReleasing() const { return !_leaving.empty(); }
+  /// From the start of a drop until its last unit has left the hand.
+  bool IsReleasing() const { return _dropState == DropState::Releasing || _dropState == DropState::ReleasingHome; }
 
   virtual void RegisterEvents() {}
   virtual void UnregisterEvents() {}
 
  private:
+  /// Where the bundle is, from a drop request until its last unit has left the hand. A new drop starts from `None`.
+  enum class DropState : uint8_t {
+    None,
+    /// The units leave one by one, and as they land, pushers take to the wall or castle nearest the drop point.
+    Releasing,
+    /// The same for a drop that was sent back to a spawn point, where they push nothing.
+    ReleasingHome,
+  };
+
   bool CanDrop() const;
   bool IsSentBack(Vec3 dropPoint) const;
-  bool DropAtSpawnPoint(Action onComplete);
-  void StartDrop(Vec3 dropPoint, Action onComplete);
-  Routine DropUnitsRoutine(Action onComplete);
-  void Release(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
-  void Land(UnitBehaviour& unit, Vec3 point, const Action& onDropped);
+  bool SendHome(Action onComplete);
+  void ReleaseBundle(Vec3 dropPoint, DropState state, Action onComplete);
+  Routine ReleaseRoutine(Action onComplete);
+  /// Lets go of one carried unit, which lands at the point and then pushes, unless it was sent home.
+  void LetGo(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
+  void Land(UnitBehaviour& unit, Vec3 point, bool isSentHome, const Action& onDropped);
 
   Fields _fields;
   Event<> _unitsDropped;
@@ -114,16 +124,16 @@ class UnitCollectController : public Component, public IHasOwner {
   Ref<IPushable> _nearestPushable;
   float _movementHeight = 0;
 
+  DropState _dropState = DropState::None;
   RoutineHandle _dropRoutine;
-  /// The units of the drop that is under way, and where they go.
+  /// The units of the bundle that is leaving, and where they go.
   std::vector<Ref<UnitBehaviour>> _leaving;
   Vec3 _leavingFor;
 
   bool _isInitialized = false;
   bool _isEnabled = false;
+  /// For a moment after each drop request, in real time. Each request ends its own moment.
   bool _isDropping = false;
-  /// While it is set, landing pushers attach to nothing.
-  bool _returnToCastle = false;
 };
 
 }  // namespace battle

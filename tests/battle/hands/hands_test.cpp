@@ -122,6 +122,17 @@ TEST_F(HandTest, ADropOnTheCastleOrOutsideIsSentBackAndPushesNothing) {
   }
 }
 
+TEST_F(HandTest, ADropRightAfterOneThatWasSentBackStillPushes) {
+  Fill(1);
+  ASSERT_TRUE(Hand().DropUnits(kHome + Vec3(3, 0, 0)));
+  RunSeconds(0.25);
+  const Units units = Fill(2);
+  Hand().UpdateNearestPushable(kAtNorthWall);
+  ASSERT_TRUE(Hand().DropUnits(kAtNorthWall));
+  RunSeconds(1);
+  EXPECT_EQ(NorthWall().Pushers().size(), units.size());
+}
+
 TEST_F(HandTest, ADropOnTheWallItselfPushesIt) {
   // The units come down a step behind the wall, inside the ring.
   const Vec3 onTheWall = kHome + Vec3(5, 0, 9.4f);
