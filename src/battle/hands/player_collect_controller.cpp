@@ -1,6 +1,7 @@
 #include "battle/hands/player_collect_controller.h"
 
 #include <array>
+#include <optional>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/hands/collector_counter.h"
@@ -143,12 +144,17 @@ bool PlayerCollectController::WouldPush() const {
 }
 
 void PlayerCollectController::Highlight(Ref<IPushable> pushable, Vec3 position) {
+  std::optional<Vec3> push;
   for (const Ref<CityWall>& wall : Actor()->WallController()->Walls()) {
-    wall->ToggleIndicator(pushable == Ref<IPushable>(wall));
+    const bool isLit = pushable == Ref<IPushable>(wall);
+    wall->ToggleIndicator(isLit);
+    if (isLit) push = wall->PushDirection();
   }
   const Ref<CastleBehaviour> castle = Actor()->Castle();
   const Ref<CastleWall> lit = pushable == Ref<IPushable>(castle) ? castle->GetNearWall(position) : nullptr;
   for (const Ref<CastleWall>& side : castle->Walls()) side->ToggleIndicator(side == lit);
+  if (lit) push = lit->PushDirection();
+  _dropIndicator->ShowPush(push);
 }
 
 void PlayerCollectController::ShowLoad(bool show) {

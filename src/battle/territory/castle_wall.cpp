@@ -32,7 +32,8 @@ void CastleWall::PushPoint::Empty() {
   if (pusher->Object().Parent() == _fields.point) pusher->Object().SetParent(_initialParent);
 }
 
-CastleWall::CastleWall(const Fields& fields) : WallBehaviour(fields.cardinalDirection), _enterPoint(fields.enterPoint) {
+CastleWall::CastleWall(const Fields& fields)
+    : WallBehaviour(fields.cardinalDirection), _enterPoint(fields.enterPoint), _glow(fields.glow) {
   for (const PushPoint::Fields& point : fields.pusherPoints) _pusherPoints.emplace_back(point);
 }
 
@@ -77,6 +78,7 @@ int CastleWall::CountPoints(game_data::UnitTypes type) const {
 
 void CastleWall::ToggleIndicator(bool shown) {
   for (const Ref<IndicatorBehaviour>& indicator : _indicators) indicator->Toggle(shown);
+  _glow->SetActive(shown);
 }
 
 }  // namespace battle

@@ -50,6 +50,8 @@ class CastleWall final : public WallBehaviour {
     /// In the order in which they are filled.
     std::vector<PushPoint::Fields> pusherPoints;
     Ref<SceneObject> enterPoint;
+    /// Hidden until it is shown with the markers.
+    Ref<SceneObject> glow;
   };
 
   explicit CastleWall(const Fields& fields);
@@ -74,6 +76,7 @@ class CastleWall final : public WallBehaviour {
   int ActivePusherCount() const { return static_cast<int>(Pushers().size()); }
   Ref<SceneObject> EnterPoint() const { return _enterPoint; }
 
+  /// The markers where units would stand, and the glow.
   void ToggleIndicator(bool shown);
 
  private:
@@ -82,6 +85,7 @@ class CastleWall final : public WallBehaviour {
 
   std::deque<PushPoint> _pusherPoints;
   Ref<SceneObject> _enterPoint;
+  Ref<SceneObject> _glow;
   Crew _crew;
   std::vector<Ref<IndicatorBehaviour>> _indicators;
 };

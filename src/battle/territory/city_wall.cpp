@@ -32,7 +32,8 @@ CityWall::CityWall(Fields fields)
       _visualBox(fields.visualBox),
       _cutoutController(fields.cutoutController),
       _sectionParent(fields.sectionParent),
-      _corners{fields.startCorner, fields.endCorner} {}
+      _corners{fields.startCorner, fields.endCorner},
+      _glow(fields.glow) {}
 
 void CityWall::Initialize() {
   _isDestroyed = false;

@@ -39,6 +39,8 @@ class CityWall final : public WallBehaviour, public IPushable {
     /// The start lies lower on the section line. Each is a child of one of the two walls that it joins.
     Ref<WallSection> startCorner;
     Ref<WallSection> endCorner;
+    /// A child, shown with the highlight. It reaches from corner to corner when its x scale is the wall's length.
+    Ref<SceneObject> glow;
   };
 
   explicit CityWall(Fields fields);
@@ -114,7 +116,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   void ChangeColor(Color color);
   /// Drop markers along it, and the highlight.
   void ToggleIndicator(bool shown);
-  /// Lets its stone pulse in the side's colour.
+  /// Lets it glow from corner to corner, and its stone pulse in the side's colour.
   void ToggleHighLight(bool shown);
   void ToggleDust(bool shown);
   /// Along the stretch that faces the other wall.
@@ -148,6 +150,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   Ref<CutoutController> _cutoutController;
   Ref<SceneObject> _sectionParent;
   std::array<Ref<WallSection>, 2> _corners;
+  Ref<SceneObject> _glow;
   std::vector<Ref<WallSection>> _midSections;
   /// Shared by all middle sections, so that one tween recolours the whole wall.
   MaterialSet _midSectionMaterials;

@@ -75,6 +75,7 @@ void CityWall::RemoveSection(SectionPosition position) {
 
 void CityWall::FitToCorners() {
   const Vec3 center = Center();
+  const float centerAlong = Object().World().InverseTransformPoint(center).x;
   const float length = Length();
   const float cornerWidths = WidthOf(StartSection()) + WidthOf(EndSection());
 
@@ -82,10 +83,14 @@ void CityWall::FitToCorners() {
   const Vec3 scale = _visualBox->LocalScale();
   _visualBox->SetLocalScale({length - cornerWidths / 2, scale.y, scale.z});
   _cutoutController->Refresh();
+  const Vec3 glowAt = _glow->LocalPosition();
+  const Vec3 glowScale = _glow->LocalScale();
+  _glow->SetLocalPosition({centerAlong, glowAt.y, glowAt.z});
+  _glow->SetLocalScale({length, glowScale.y, glowScale.z});
 
   Vec3 boxCenter = _colliders.at(0)->Center();
   Vec3 boxSize = _colliders.at(0)->Size();
-  boxCenter.x = Object().World().InverseTransformPoint(center).x;
+  boxCenter.x = centerAlong;
   boxSize.x = length + cornerWidths;
   for (const Ref<BoxCollider>& collider : _colliders) {
     collider->SetCenter(boxCenter);
@@ -156,6 +161,7 @@ void CityWall::ToggleHighLight(bool shown) {
   const Ref<Material> stone = _midSectionMaterials.at(WallSection::kMainSlot).get();
   _highlight.Kill();
   stone->SetBaseColor(kWhite);
+  _glow->SetActive(shown);
   if (!shown) return;
   _highlight = tween::Value(this, kWhite, _color, kPulseSeconds, [stone](Color color) { stone->SetBaseColor(color); })
                    .SetEase(Ease::InFlash)

@@ -67,6 +67,9 @@ void AddSide(SceneObject& castle, CardinalDirection direction) {
   constexpr float kPusherBack = 0.6f;
   constexpr float kGiantBack = 0.75f;
   constexpr float kMarkerBack = 2.9f;
+  // Along the battlements of that side, from turret to turret.
+  constexpr Vec3 kGlowAt{kSide - kCastleFace + 0.15f, 2.95f, 0};
+  constexpr Vec2 kGlowSize{2 * kTurretOffset, 1.4f};
   SceneObject& side = castle.AddChild(std::string(NameOf(direction)), V3(direction) * kSide);
   side.SetLocalRotation(LookRotation(glm::cross(kUp, V3(direction))));
   std::vector<battle::CastleWall::PushPoint::Fields> points;
@@ -75,7 +78,8 @@ void AddSide(SceneObject& castle, CardinalDirection direction) {
     AddDropMarker(side, {-kMarkerBack, 0.3f, along}, kRight);
   }
   points.push_back(AddPushPoint(side, UnitTypes::Giant, kGiantBack, 0));
-  side.Add<battle::CastleWall>({direction, points, side.AddChild("EnterPoint", -kRight * 1.5f)});
+  side.Add<battle::CastleWall>(
+      {direction, points, side.AddChild("EnterPoint", -kRight * 1.5f), AddGlow(side, kGlowAt, kForward, kGlowSize)});
 }
 
 void AddDoor(SceneObject& castle) {

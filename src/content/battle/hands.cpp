@@ -6,6 +6,7 @@
 #include "battle/hands/unit_ragdoll_model.h"
 #include "battle/units/unit_color_changer.h"
 #include "content/battle/layers.h"
+#include "content/models/fortifications.h"
 #include "content/models/unit_models.h"
 #include "content/ui/kit.h"
 #include "engine/render/mesh_builder.h"
@@ -50,10 +51,18 @@ MeshBuilder MarkerRing(Color color) {
   return mesh;
 }
 
-/// With four arrows that point at its middle.
-Asset<Mesh> GreenMarkerMesh() {
-  MeshBuilder mesh = MarkerRing(Color::Hex(0x14E04A));
-  mesh.Paint(kWhite).Around(4, [&] { mesh.Face({{0, 0, 0.5f}, {-0.35f, 0, 1.1f}, {0.35f, 0, 1.1f}}); });
+constexpr Color kGreen = Color::Hex(0x14E04A);
+
+/// Plain: the units would land here and go home.
+Asset<Mesh> GreenMarkerMesh() { return MarkerRing(kGreen).Build(); }
+
+/// Fills the green ring with two chevrons that point along z, the way that the drop would push.
+Asset<Mesh> PushArrowsMesh() {
+  MeshBuilder mesh;
+  mesh.Paint(kGreen).Disc({}, 1.3f, 32);
+  for (const float z : {-0.45f, 0.35f}) {
+    mesh.At(Placed({0, 0.1f, z}, {0, 90, 0}, 1.3f), [&] { AddChevron(mesh); });
+  }
   return mesh.Build();
 }
 
@@ -76,9 +85,11 @@ void BuildDropIndicator(SceneObject& hand) {
   SceneObject& indicator = hand.AddChild("DropIndicator");
   SceneObject& content = indicator.AddChild("Content");
   content.SetLocalScale(Vec3(1.2f));
+  SceneObject& green = AddMarker(content, "Green", Shared<GreenMarkerMesh>());
   indicator.Add<battle::DropIndicator>({.content = content,
-                                        .greenIndicator = AddMarker(content, "Green", Shared<GreenMarkerMesh>()),
-                                        .redIndicator = AddMarker(content, "Red", Shared<RedMarkerMesh>())});
+                                        .greenIndicator = green,
+                                        .redIndicator = AddMarker(content, "Red", Shared<RedMarkerMesh>()),
+                                        .pushArrows = AddMarker(green, "Push", Shared<PushArrowsMesh>())});
 }
 
 SceneObject& AddPlate(SceneObject& sign, Color color) {

@@ -14,6 +14,17 @@ Asset<Mesh> SparkMesh() { return MeshBuilder().Box({}, {0.14f, 0.14f, 0.9f}).Bui
 
 Curve<float> ShrinkAtTheEnd() { return {{0.7f, 1}, {1, 0}}; }
 
+/// The same in sunlight and in shade, so that what a drop would push stands out from the stonework.
+MaterialSet Bright() { return {MakeMaterial(kWhite, Shading::Unlit)}; }
+
+/// One long along x and one wide along z: gold with dark edges, which show on grass, sand, snow and stone.
+Asset<Mesh> GlowMesh() {
+  MeshBuilder mesh;
+  mesh.Paint(paint::kInk).Box({0, 0.03f, 0}, {1, 0.06f, 1});
+  mesh.Paint(paint::kGold).Box({0, 0.07f, 0}, {1, 0.08f, 0.7f});
+  return mesh.Build();
+}
+
 }  // namespace
 
 ParticleEffect DustPuffs(float size) {
@@ -62,7 +73,18 @@ ParticleEffect Sparks(int count) {
 void AddDropMarker(SceneObject& parent, Vec3 position, Vec3 pushDirection) {
   SceneObject& indicator = parent.AddChild("Indicator", position);
   indicator.SetLocalRotation(LookRotation(glm::cross(kUp, pushDirection)));
-  indicator.Add<battle::IndicatorBehaviour>({.mark = AddPart(indicator, "Mark", Shared<DropMarkerMesh>()).Object()});
+  SceneObject& mark = indicator.AddChild("Mark");
+  mark.Add<MeshRenderer>({Shared<DropMarkerMesh>(), Shared<Bright>()});
+  indicator.Add<battle::IndicatorBehaviour>({.mark = mark});
+}
+
+SceneObject& AddGlow(SceneObject& parent, Vec3 position, Vec3 along, Vec2 size) {
+  SceneObject& glow = parent.AddChild("Glow", position);
+  glow.SetLocalRotation(LookRotation(glm::cross(along, kUp)));
+  glow.SetLocalScale({size.x, 1, size.y});
+  glow.Add<MeshRenderer>({Shared<GlowMesh>(), Shared<Bright>()});
+  glow.SetActive(false);
+  return glow;
 }
 
 }  // namespace content

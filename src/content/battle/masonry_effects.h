@@ -14,7 +14,10 @@ ParticleEffect DustPuffs(float size);
 ParticleEffect Rubble(int count, float size, float speed);
 ParticleEffect Sparks(int count);
 
-/// An arrow that, while it plays, bobs from that point the way that units dropped there would push.
+/// A chevron that, while it plays, bobs from that point the way that units dropped there would push.
 void AddDropMarker(SceneObject& parent, Vec3 position, Vec3 pushDirection);
+/// A hidden bar that lights up a wall or a castle side that a drop would push. `size` is its length `along` and its
+/// width; its x scale is the length.
+SceneObject& AddGlow(SceneObject& parent, Vec3 position, Vec3 along, Vec2 size);
 
 }  // namespace content

@@ -102,6 +102,10 @@ SceneObject& AddSections(SceneObject& wall) {
 
 void FinishWall(CardinalDirection direction, WallSection& start, WallSection& end) {
   constexpr float kIntoTowers = 0.7f;
+  // Over the top and the trim, and further inward, where its pushers stand: an enemy wall may stand against the
+  // outer face. Wide enough to show how long the wall is from high above.
+  constexpr Vec2 kGlowSize{2 * kRingHalfExtent, 2.4f};
+  constexpr Vec3 kGlowAt{0, kWallHeight + 0.05f, 0.5f};
   SceneObject& wall = *start.Object().Parent();
   for (const bool isTrigger : {false, true}) {
     wall.Add<BoxCollider>(
@@ -115,6 +119,7 @@ void FinishWall(CardinalDirection direction, WallSection& start, WallSection& en
       .sectionParent = AddSections(wall),
       .startCorner = start,
       .endCorner = end,
+      .glow = AddGlow(wall, kGlowAt, kRight, kGlowSize),
   });
 }
 

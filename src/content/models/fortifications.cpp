@@ -169,14 +169,21 @@ Asset<Mesh> FlagMesh() {
   return mesh.Build();
 }
 
-Asset<Mesh> DropMarkerMesh() {
-  const std::vector<Vec2> arrow = {{-0.7f, 0},    {0, -0.42f}, {0, -0.18f}, {0.6f, -0.18f},
-                                   {0.6f, 0.18f}, {0, 0.18f},  {0, 0.42f}};
-  MeshBuilder mesh;
-  mesh.At(Placed({}, {90, 0, 0}, 0.82f), [&] {
-    mesh.Paint(kGold).Prism({}, arrow, 0.25f);
-    mesh.At({.scale = {1.25f, 1.35f, 1}}, [&] { mesh.Paint(kInk).Prism({0, 0, 0.1f}, arrow, 0.1f); });
+void AddChevron(MeshBuilder& mesh) {
+  // The dark one is the gold one grown by 0.08 all round, so that its edge is as thick everywhere.
+  const std::vector<Vec2> gold = {{-0.45f, 0}, {0.1f, -0.375f}, {0.45f, -0.375f},
+                                  {-0.1f, 0},  {0.45f, 0.375f}, {0.1f, 0.375f}};
+  const std::vector<Vec2> edge = {{-0.59f, 0}, {0.08f, -0.455f}, {0.71f, -0.455f},
+                                  {0.04f, 0},  {0.71f, 0.455f},  {0.08f, 0.455f}};
+  mesh.At(Placed({}, {90, 0, 0}, 0.85f), [&] {
+    mesh.Paint(kGold).Prism({}, gold, 0.2f);
+    mesh.Paint(kInk).Prism({0, 0, 0.1f}, edge, 0.1f);
   });
+}
+
+Asset<Mesh> DropMarkerMesh() {
+  MeshBuilder mesh;
+  AddChevron(mesh);
   return mesh.Build();
 }
 

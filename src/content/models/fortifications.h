@@ -31,7 +31,10 @@ Asset<Mesh> DoorMesh();
 /// A pole, with a pennant that flies along +x.
 Asset<Mesh> FlagMesh();
 
-/// An arrow that lies flat and points along -x.
+/// Gold with a dark edge, which shows on grass, sand and snow. It lies flat, points along -x and is 0.8 wide along z,
+/// so that a row of them one apart reads as a row of arrows.
+void AddChevron(MeshBuilder& mesh);
+/// The chevron alone.
 Asset<Mesh> DropMarkerMesh();
 
 }  // namespace content

@@ -1,7 +1,14 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "battle/camera/in_game_camera.h"
 #include "battle/hands/player_collect_controller.h"
 #include "battle/hands/unit_ragdoll_model.h"
 #include "battle/territory/castle_wall.h"
+#include "battle/territory/castle_wall_controller.h"
 #include "battle/units/placed_units_test.h"
 #include "engine/ui/text.h"
 
@@ -220,6 +227,50 @@ TEST_F(PlayerHandTest, SweepsUnitsUpShowsWhereTheyWouldLandAndDropsThemAtAWall) 
   EXPECT_EQ(NorthWall().Pushers().size(), 4);
   EXPECT_EQ(CounterText(), "");
   EXPECT_FALSE(Shows("DropIndicator/Content"));
+}
+
+TEST_F(PlayerHandTest, TheMarkTellsAPushFromAWalkHomeAndLightsTheWholeOfWhatWouldBePushed) {
+  struct Case {
+    std::string_view where;
+    Vec3 point;
+    std::string_view mark;
+    /// Where the mark's arrows point, if it shows them.
+    std::optional<Vec3> push;
+    std::vector<std::string> lit;
+  };
+  CityWall& east = Wall(kPlayerId, CardinalDirection::East);
+  east.SetSize(6);
+  const CastleWall& southSide = *Side(kPlayerId).Castle()->GetWallByDirection(CardinalDirection::South);
+  const auto lit = [] {
+    std::vector<std::string> names;
+    for (const Ref<CityWall>& wall : Side(kPlayerId).WallController()->Walls()) {
+      if (wall->Object().FindChild("Glow")->IsActive()) names.push_back(fmt::format("wall {}", wall->Object().Name()));
+    }
+    for (const Ref<CastleWall>& side : Side(kPlayerId).Castle()->Walls()) {
+      if (side->Object().FindChild("Glow")->IsActive())
+        names.push_back(fmt::format("castle {}", side->Object().Name()));
+    }
+    return names;
+  };
+  Sweep(SpawnUnits(kPlayerId, 3, kYard));
+  for (const auto& [where, point, mark, push, litNames] : {
+           Case{"at a wall", kAtNorthWall, "Green", NorthWall().PushDirection(), {"wall North"}},
+           Case{"beside the castle", kHome - kForward * 4.1f, "Green", southSide.PushDirection(), {"castle South"}},
+           Case{"on open floor", kHome + east.PushDirection() * 7.0f, "Green", std::nullopt, {}},
+           Case{"outside", kHome + Vec3(5, 0, 14), "Red", std::nullopt, {}},
+       }) {
+    AimAt(point);
+    EXPECT_TRUE(Shows(fmt::format("DropIndicator/Content/{}", mark))) << where;
+    EXPECT_EQ(Shows("DropIndicator/Content/Green/Push"), push.has_value()) << where;
+    if (push) {
+      EXPECT_LT(glm::distance(Hand().Object().FindChild("DropIndicator/Content/Green/Push")->Forward(), *push), 1e-3f)
+          << where;
+    }
+    EXPECT_EQ(lit(), litNames) << where;
+  }
+  _finger.Release();
+  RunFrames();
+  EXPECT_TRUE(lit().empty());
 }
 
 TEST_F(PlayerHandTest, APressOnAnyPartOfAFigureTakesItButOneBesideItDoesNot) {

@@ -8,6 +8,7 @@
 #include "battle/territory/castle_wall_controller.h"
 #include "battle/units/pusher_behaviour.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "game_data/game_config.h"
@@ -159,24 +160,37 @@ TEST_F(RingTest, WallsThatDoNotFaceEachOtherHaveTheirCentrePointAtTheNearestCorn
   EXPECT_LT(glm::distance(Wall(1, South).GetCenterPoint(Wall(2, North)), Vec3(9, 0, 7)), 1e-3f);
 }
 
-TEST_F(RingTest, TheIndicatorMarksAndTintsOneWallAndLeavesNoTrace) {
+TEST_F(RingTest, TheIndicatorMarksTintsAndGlowsAlongOneWallAndLeavesNoTrace) {
   LoadLevel();
   CityWall& wall = Wall(kPlayerId, North);
+  const SceneObject& glow = *wall.Object().FindChild("Glow");
   const auto stoneOf = [](const CityWall& each) { return each.MidSections()[0]->Materials()[0]->BaseColor(); };
   const auto playing = [&] {
     return std::ranges::count_if(wall.Object().GetAllInChildren<IndicatorBehaviour>(),
                                  [](const auto& indicator) { return indicator->IsPlaying(); });
+  };
+  const auto expectGlowFromCornerToCorner = [&] {
+    const Bounds bounds = glow.Get<MeshRenderer>()->WorldBounds();
+    EXPECT_NEAR(bounds.Size().x, wall.Length(), 0.01f);
+    EXPECT_NEAR(bounds.Center().x, wall.Center().x, 0.01f);
   };
   wall.ToggleIndicator(true);
   RunSeconds(0.3);
   EXPECT_EQ(playing(), 18);
   EXPECT_NE(stoneOf(wall), kWhite);
   EXPECT_EQ(stoneOf(Wall(kPlayerId, East)), kWhite);
+  EXPECT_TRUE(glow.IsActiveInHierarchy());
+  EXPECT_FALSE(Wall(kPlayerId, East).Object().FindChild("Glow")->IsActiveInHierarchy());
+  expectGlowFromCornerToCorner();
+  Wall(kPlayerId, East).SetSize(4);
+  RunFrames();
+  expectGlowFromCornerToCorner();
 
   wall.ToggleIndicator(false);
   RunSeconds(0.3);
   EXPECT_EQ(playing(), 0);
   EXPECT_EQ(stoneOf(wall), kWhite);
+  EXPECT_FALSE(glow.IsActiveInHierarchy());
 }
 
 TEST_F(RingTest, AFallenRingIsStillMeasuredButStopsNobodyAndItsSectionsServeAnotherAsNew) {
