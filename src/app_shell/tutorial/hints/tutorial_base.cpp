@@ -6,7 +6,7 @@
 
 namespace app_shell {
 
-void TutorialBase::AnimateHint(Action onComplete, std::string_view text, float speedMultiplier) {
+void TutorialBase::Animate(Action onComplete, std::string_view text, float speedMultiplier) {
   _isClicked = false;
   Object().SetActive(true);
   if (!text.empty()) Text().SetText(text);

@@ -23,7 +23,7 @@ class TutorialBase : public Component {
   bool IsClicked() const { return _isClicked; }
 
   /// An empty text leaves the caption as it was. `onComplete` runs once the view has closed.
-  void AnimateHint(Action onComplete, std::string_view text, float speedMultiplier);
+  void Animate(Action onComplete, std::string_view text, float speedMultiplier);
   /// The view closes after this frame's updates.
   void OnFinish() { _isClicked = true; }
   /// Takes the hand to a screen point. The caption stays.
