@@ -30,6 +30,8 @@ class TutorialBase : public Component {
   void PointAt(Vec2 screenPoint) const;
   /// Moves the whole view, until it is played again, so that the middle of its caption is at a screen point.
   void MoveCaptionTo(Vec2 screenPoint) const;
+  /// On the screen: the caption's plate and the notes beside it, without the hand.
+  Rect CaptionRect() const;
 
  protected:
   explicit TutorialBase(Fields fields) : _fields(fields) {}
