@@ -323,7 +323,6 @@ TEST_F(TutorialSteps, AWallStepThatComesLastHandsTheCameraOverAndNeverEnds) {
     return Steps{level.AddChild("Last").Add<PushWallTutorial>(
                      {.cityWall = content::FindWall<CityWall>(level, CardinalDirection::North),
                       .customHand = level.GetInChildren<GlidingHand>(Inactive::Include),
-                      .isLastTutorial = true,
                       .gestureHands = level.GetInChildren<GestureHands>()}),
                  all.front()};
   });
