@@ -4,7 +4,7 @@
 #include "app_shell/flow/battle_shell.h"
 #include "app_shell/flow/game_controller.h"
 #include "app_shell/flow/in_game_controller.h"
-#include "app_shell/overlays/ads_not_ready_overlay.h"
+#include "app_shell/overlays/ad_ui_controller.h"
 #include "app_shell/overlays/common_ui_controller.h"
 #include "app_shell/popups/settings_popup.h"
 #include "content/battle/battlefield.h"

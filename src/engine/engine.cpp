@@ -80,7 +80,7 @@ void Engine::RunFrame() {
   components.Run(FrameHook::Update);
   routines.Resume(RoutinePhase::Frame);
   ClassState<TweenScheduler>().Advance();
-  components.Run(FrameHook::Animate);
+  components.Run(FrameHook::UpdateAnimation);
   components.Run(FrameHook::LateUpdate);
   components.Run(FrameHook::MoveCamera);
   ClassState<CanvasStack>().Arrange();

@@ -1,6 +1,9 @@
 #include "game_data/game_config.h"
 
+#include <cmath>
+
 #include "engine/core/class_state.h"
+#include "engine/core/log.h"
 #include "gm_client/remote/remote_variable.h"
 
 namespace game_data {
@@ -22,7 +25,16 @@ struct State {
 }  // namespace
 
 int GameConfig::MaxCollectedUnitCount() { return ClassState<State>().maxCollectedUnitCount; }
-float GameConfig::DefeatTimeout() { return ClassState<State>().defeatTimeout; }
+
+float GameConfig::DefeatTimeout() {
+  const gm_client::RemoteFloat& served = ClassState<State>().defeatTimeout;
+  if (std::isfinite(served.Value()) && served > 0) return served;
+  // With no time on it, the timer would fell a side in every frame.
+  Log::Warning("The served DefeatTimeout of {} is not a positive number of seconds; {} is used instead.",
+               served.ConvertToString(), served.Default());
+  return served.Default();
+}
+
 int GameConfig::InitialLootBoxTimer() { return ClassState<State>().initialLootBoxTimer; }
 int GameConfig::LootBoxTimer() { return ClassState<State>().lootBoxTimer; }
 gm_client::RemoteVariable& GameConfig::LootBoxTimerSetting() { return ClassState<State>().lootBoxTimer; }

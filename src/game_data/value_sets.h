@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -49,59 +50,132 @@ enum class KingsClothing {
 /// The side that the player plays. The opponents follow from 1.
 inline constexpr int kPlayerId = 0;
 
+// Each `NameOf` is a switch over every member of its enumeration, so that a member without a name does not build. The
+// name is the one that the assets, the stat keys and the service use; it is empty for a number that is no member.
+
+constexpr std::string_view NameOf(CurrencyType type) {
+  switch (type) {
+    case CurrencyType::Diamond:
+      return "Diamond";
+    case CurrencyType::Gold:
+      return "Gold";
+  }
+  return {};
+}
+
+constexpr std::string_view NameOf(UnitTypes type) {
+  switch (type) {
+    case UnitTypes::Pusher:
+      return "Pusher";
+    case UnitTypes::Archer:
+      return "Archer";
+    case UnitTypes::Giant:
+      return "Giant";
+  }
+  return {};
+}
+
+constexpr std::string_view NameOf(UnitStatType type) {
+  switch (type) {
+    case UnitStatType::Health:
+      return "Health";
+    case UnitStatType::LifeTime:
+      return "LifeTime";
+    case UnitStatType::MovementSpeed:
+      return "MovementSpeed";
+    case UnitStatType::SpawnRate:
+      return "SpawnRate";
+    case UnitStatType::UpgradeCost:
+      return "UpgradeCost";
+    case UnitStatType::Cost:
+      return "Cost";
+    case UnitStatType::AttackPower:
+      return "AttackPower";
+    case UnitStatType::FireRate:
+      return "FireRate";
+    case UnitStatType::AttackRange:
+      return "AttackRange";
+    case UnitStatType::PushPower:
+      return "PushPower";
+  }
+  return {};
+}
+
+constexpr std::string_view NameOf(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Easy:
+      return "Easy";
+    case Difficulty::Normal:
+      return "Normal";
+    case Difficulty::Hard:
+      return "Hard";
+  }
+  return {};
+}
+
+constexpr std::string_view NameOf(AreaType type) {
+  switch (type) {
+    case AreaType::Gold:
+      return "Gold";
+    case AreaType::Train:
+      return "Train";
+    case AreaType::Stone:
+      return "Stone";
+  }
+  return {};
+}
+
+constexpr std::string_view NameOf(KingsClothing clothing) {
+  switch (clothing) {
+    case KingsClothing::Crown:
+      return "Crown";
+    case KingsClothing::Pharaoh:
+      return "Pharaoh";
+    case KingsClothing::Padishah:
+      return "Padishah";
+    case KingsClothing::SharanPrince:
+      return "SharanPrince";
+    case KingsClothing::Shogun:
+      return "Shogun";
+    case KingsClothing::Spartan:
+      return "Spartan";
+    case KingsClothing::Viking:
+      return "Viking";
+  }
+  return {};
+}
+
 /// The members of an enumeration by name, as `AssetField::OneOf` takes them.
 template <class Enum, size_t Count>
 using EnumNames = std::array<std::pair<std::string_view, Enum>, Count>;
 
-inline constexpr EnumNames<CurrencyType, 2> kCurrencyNames{{
-    {"Diamond", CurrencyType::Diamond},
-    {"Gold", CurrencyType::Gold},
-}};
+/// The numbers that the tables below look for. An enumeration's members must lie among them.
+inline constexpr int kLargestMemberNumber = 255;
 
-inline constexpr EnumNames<UnitTypes, 3> kUnitTypeNames{{
-    {"Pusher", UnitTypes::Pusher},
-    {"Archer", UnitTypes::Archer},
-    {"Giant", UnitTypes::Giant},
-}};
+template <class Enum>
+constexpr size_t CountNamedMembers() {
+  size_t count = 0;
+  for (int number = 0; number <= kLargestMemberNumber; ++number) count += !NameOf(static_cast<Enum>(number)).empty();
+  return count;
+}
 
-inline constexpr EnumNames<UnitStatType, 10> kUnitStatNames{{
-    {"Health", UnitStatType::Health},
-    {"LifeTime", UnitStatType::LifeTime},
-    {"MovementSpeed", UnitStatType::MovementSpeed},
-    {"SpawnRate", UnitStatType::SpawnRate},
-    {"UpgradeCost", UnitStatType::UpgradeCost},
-    {"Cost", UnitStatType::Cost},
-    {"AttackPower", UnitStatType::AttackPower},
-    {"FireRate", UnitStatType::FireRate},
-    {"AttackRange", UnitStatType::AttackRange},
-    {"PushPower", UnitStatType::PushPower},
-}};
+/// Each member that `NameOf` names, in the order of their numbers.
+template <class Enum>
+constexpr EnumNames<Enum, CountNamedMembers<Enum>()> NamedMembers() {
+  EnumNames<Enum, CountNamedMembers<Enum>()> members{};
+  size_t next = 0;
+  for (int number = 0; number <= kLargestMemberNumber; ++number) {
+    const auto member = static_cast<Enum>(number);
+    if (!NameOf(member).empty()) members.at(next++) = {NameOf(member), member};
+  }
+  return members;
+}
 
-inline constexpr EnumNames<Difficulty, 3> kDifficultyNames{{
-    {"Easy", Difficulty::Easy},
-    {"Normal", Difficulty::Normal},
-    {"Hard", Difficulty::Hard},
-}};
-
-inline constexpr EnumNames<AreaType, 3> kAreaNames{{
-    {"Gold", AreaType::Gold},
-    {"Train", AreaType::Train},
-    {"Stone", AreaType::Stone},
-}};
-
-inline constexpr EnumNames<KingsClothing, 7> kClothingNames{{
-    {"Crown", KingsClothing::Crown},
-    {"Pharaoh", KingsClothing::Pharaoh},
-    {"Padishah", KingsClothing::Padishah},
-    {"SharanPrince", KingsClothing::SharanPrince},
-    {"Shogun", KingsClothing::Shogun},
-    {"Spartan", KingsClothing::Spartan},
-    {"Viking", KingsClothing::Viking},
-}};
-
-/// The member's name as it is spelt above; empty for a number that is no member.
-std::string_view NameOf(CurrencyType type);
-std::string_view NameOf(UnitTypes type);
-std::string_view NameOf(UnitStatType type);
+inline constexpr auto kCurrencyNames = NamedMembers<CurrencyType>();
+inline constexpr auto kUnitTypeNames = NamedMembers<UnitTypes>();
+inline constexpr auto kUnitStatNames = NamedMembers<UnitStatType>();
+inline constexpr auto kDifficultyNames = NamedMembers<Difficulty>();
+inline constexpr auto kAreaNames = NamedMembers<AreaType>();
+inline constexpr auto kClothingNames = NamedMembers<KingsClothing>();
 
 }  // namespace game_data

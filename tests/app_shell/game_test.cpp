@@ -75,12 +75,16 @@ void GameTest::OpenSettings() {
   ASSERT_TRUE(WaitForPopup(SettingsPopup::kContentType));
 }
 
-void GameTest::EndBattle(bool won) {
+void GameTest::DefeatSides(bool won) {
   if (won) {
     for (const Ref<battle::ActorController>& opponent : SessionController::ActiveAiActors()) opponent->Defeat();
   } else {
     Side(battle::kPlayerId).Defeat();
   }
+}
+
+void GameTest::EndBattle(bool won) {
+  DefeatSides(won);
   ASSERT_TRUE(WaitForPanel(GameContentTypes::kGameOverPanel));
   RunSeconds(0.3);
 }

@@ -33,7 +33,9 @@ class GameTest : public test_support::EngineTest {
   void StartBattle();
   /// In a battle: presses the settings button and runs until its popup can be pressed.
   void OpenSettings();
-  /// Defeats every opponent, or the player, and runs until the game-over panel can be pressed.
+  /// Defeats every opponent, or the player.
+  static void DefeatSides(bool won);
+  /// The same, and runs until the game-over panel can be pressed.
   void EndBattle(bool won);
   /// Presses the game-over panel's button and runs until the next main menu can be pressed.
   void Claim();

@@ -148,6 +148,30 @@ TEST_F(ProgressTest, AStepCountsOnlyForegroundTimeAndOutlivesTheRunOnlyIfPersist
   EXPECT_THAT(Uploads(), ElementsAre("L001:0 x1 4s", "L001:0 x1 7s"));
 }
 
+TEST_F(ProgressTest, BankedSecondsOutliveAnUploadAndACrashButAStoppedStepDoesNot) {
+  SkipGameStart();
+  _fields.gameSettings.persistentProgressEnabled = true;
+  LaunchUntilReady();
+  Progress().StartProgress();
+  RunSeconds(2);
+  TheEngine().SetFocused(false);
+  TheEngine().SetFocused(true);
+  Progress().StartProgress("Shop");
+  Progress().StopProgress("Shop", Succeeded);
+  RunSeconds(1);
+
+  KillAndRestart();
+  LaunchUntilReady();
+  PlayLevel(3, Failed);
+  RunSeconds(1);
+
+  KillAndRestart();
+  LaunchUntilReady();
+  PlayLevel(1, Failed);
+  RunSeconds(1);
+  EXPECT_THAT(Uploads(), ElementsAre("Shop:1 x1 0s", "L001:0 x1 5s", "L001:0 x1 1s"));
+}
+
 TEST_F(ProgressTest, UnreadableStoredStepsCountAsNone) {
   _fields.gameSettings.persistentProgressEnabled = true;
   Preferences::Set("gmPlayerProgress", R"({"m_keys":["L0011"],"m_values":["x"]})");

@@ -26,6 +26,19 @@ constexpr int kFortune = 1000;
 constexpr int kPrice = 7;
 constexpr int kReward = 100;
 
+/// The xdotool commands that click on a button of a game that is `kSize` large.
+std::string ClickOn(std::string_view button) {
+  const Vec2 middle = playtest::FindButton(button)->Rectangle().ScreenRect().Center();
+  return fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1 ", middle.x, kSize.height - middle.y);
+}
+
+/// Reads beside the running game, so that it is the game that finds the file as the last kill left it.
+template <class T = int64_t>
+T Saved(const TempFolder& saves, const char* key) {
+  Database database(saves.Path() / "preferences.db");
+  return std::get<T>(database.Run("SELECT value FROM preferences WHERE key = ?", {key}).at(0).at(0).value());
+}
+
 /// Kills the real game while the mouse buys upgrades and claims rewards as fast as it can.
 class KillTest : public WindowTest {
  protected:
@@ -61,11 +74,6 @@ class KillTest : public WindowTest {
             {"settings", fmt::format(kSettings, kReward, kPrice)}};
   }
 
-  static std::string ClickOn(std::string_view button) {
-    const Vec2 middle = playtest::FindButton(button)->Rectangle().ScreenRect().Center();
-    return fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1 ", middle.x, kSize.height - middle.y);
-  }
-
   std::string Pause(float longest) { return fmt::format("sleep {:.3f} ", _random.Range(0.0f, longest)); }
 
   /// Starts the game, plays as told, and kills it within so many seconds.
@@ -80,11 +88,7 @@ class KillTest : public WindowTest {
       EXPECT_THAT(game.Output(), Not(HasSubstr(trouble)));
   }
 
-  /// Reads beside the running game, so that it is the game that finds the file as the last kill left it.
-  int64_t Saved(const char* key) const {
-    Database database(_saves.Path() / "preferences.db");
-    return std::get<int64_t>(database.Run("SELECT value FROM preferences WHERE key = ?", {key}).at(0).at(0).value());
-  }
+  int64_t Saved(const char* key) const { return test_support::Saved(_saves, key); }
 
   void ExpectMenuAndBalancedBooks(Process& game) {
     ASSERT_TRUE(game.Prints("End TRANSITION")) << game.Output();
@@ -140,6 +144,84 @@ TEST_F(KillTest, TheGameStartsAgainAndItsBooksBalance) {
     mouse.reset();
 
     PlayAndKill([&](Process& game) { ExpectMenuAndBalancedBooks(game); }, 0.5f);
+  }
+}
+
+/// Ends the real game in each of the ways that used to lose a win before its game-over panel had paid it.
+class WonGameTest : public WindowTest {
+ protected:
+  static constexpr int kReward = 30;
+
+  WonGameTest() {
+    playtest::Playtest test({.size = kSize, .prepare = [](auto& host) { host.preferences.saved = Profile(); }},
+                            content::MakeGame({}));
+    playtest::AwaitMenu(test);
+    _battle = ClickOn("Battle");
+  }
+
+  /// At level 1, with a timer that fells the last of the equal sides at once: the opponent.
+  static PreferenceTable Profile() {
+    return {{"TutorialPlayed", 1},
+            {"PlayerLevel", 2},
+            {"settings", fmt::format(R"({{"DefeatTimeout": 0.1, "GameOverRewardBase": {}}})", kReward)}};
+  }
+
+  Process StartGame() {
+    return Start({"--verbose", "--size", fmt::format("{}x{}", kSize.width, kSize.height), "--data-dir", _saves->Path()},
+                 {_display});
+  }
+
+  void AwaitMenu(Process& game) {
+    ASSERT_TRUE(game.Prints("End TRANSITION")) << game.Output();
+    AwaitWindow();
+  }
+
+  std::optional<TempFolder> _saves;
+  std::string _battle;
+};
+
+TEST_F(WonGameTest, AWinThatThePanelHasNotPaidIsPaidOnceAtTheNextStart) {
+  struct Ending {
+    const char* name;
+    std::function<void(Process&)> end;
+    int exitStatus;
+  };
+  const auto atThePanel = [this](const std::string& commands) {
+    return [this, commands](Process& game) {
+      ASSERT_TRUE(game.Prints("GameoverPanel"));
+      Do(commands);
+      game.Signal(SIGKILL);
+    };
+  };
+  for (const Ending& ending :
+       {Ending{"killed at the panel", atThePanel("sleep 1"), 128 + SIGKILL},
+        Ending{"killed after a pause at the panel", atThePanel("sleep 1 windowunmap sleep 0.5"), 128 + SIGKILL},
+        Ending{"sent SIGTERM before the panel", [](Process& game) { game.Signal(SIGTERM); }, 0}}) {
+    SCOPED_TRACE(ending.name);
+    _saves.emplace();
+    PreferenceChanges profile;
+    for (const auto& [key, value] : Profile()) profile.values[key] = value;
+    PreferenceFile(_saves->Path()).Save(profile);
+    {
+      Process game = StartGame();
+      AwaitMenu(game);
+      // The menu's buttons pop in after the cross-fade.
+      Do("sleep 1 " + _battle + "sleep 1 " + _battle);
+      ASSERT_TRUE(game.Prints(fmt::format("The battle is won, and its {} diamonds", kReward))) << game.Output();
+      ending.end(game);
+      EXPECT_EQ(game.ExitStatus(), ending.exitStatus) << game.Output();
+      EXPECT_EQ(Saved(*_saves, "PlayerLevel"), 2);
+      EXPECT_EQ(Saved<std::string>(*_saves, "OwedWin"), fmt::format(R"({{"Level":2,"Diamonds":{}}})", kReward));
+    }
+    for (int start = 0; start < 2; ++start) {
+      Process game = StartGame();
+      AwaitMenu(game);
+      game.Signal(SIGKILL);
+      EXPECT_EQ(game.ExitStatus(), 128 + SIGKILL);
+      EXPECT_EQ(Saved(*_saves, "PlayerLevel"), 3);
+      EXPECT_EQ(Saved(*_saves, "PlayerOutOfGameCurrency"), kReward);
+      EXPECT_EQ(Saved<std::string>(*_saves, "OwedWin"), "");
+    }
   }
 }
 

@@ -44,6 +44,9 @@ Playtest::~Playtest() = default;
 void Playtest::RunFrame() {
   _host.RunFrame(TheEngine());
   if (_frames++ % kFramesPerDigest == 0) _digest.AddScene();
+  for (const auto& due : _watches) {
+    if (const std::optional<std::string> name = due()) Shoot(*name);
+  }
   if (engine::Application::IsQuitRequested()) Restart();
 }
 
@@ -75,6 +78,10 @@ void Playtest::Restart() {
 void Playtest::Shoot(std::string_view name) {
   if (!_setup.shotsFolder) return;
   _camera->Capture().SavePng(*_setup.shotsFolder / fmt::format("{:03}-{}.png", ++_shots, name));
+}
+
+void Playtest::Watch(std::function<std::optional<std::string>()> due) {
+  if (_setup.shotsFolder) _watches.push_back(std::move(due));
 }
 
 Report Playtest::Finish(std::string_view scenario, Ending ending) {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "playtest/digest.h"
@@ -70,6 +72,8 @@ class Playtest {
 
   /// Saves the screen as "001-name.png" and so on, if pictures were asked for. It changes nothing in the game.
   void Shoot(std::string_view name);
+  /// From now on, after every frame, also in the middle of a gesture: a picture is saved whenever `due` names one.
+  void Watch(std::function<std::optional<std::string>()> due);
 
   /// Quits the game and sums the run up.
   Report Finish(std::string_view scenario, Ending ending);
@@ -85,6 +89,7 @@ class Playtest {
   int64_t _frames = 0;
   int64_t _nextGestureFrame = 0;
   int _shots = 0;
+  std::vector<std::function<std::optional<std::string>()>> _watches;
   int _faultsAtStart;
 };
 

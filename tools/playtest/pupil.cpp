@@ -1,13 +1,18 @@
 #include "playtest/pupil.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app_shell/flow/in_game_controller.h"
+#include "app_shell/hud/success_words_element.h"
 #include "app_shell/tutorial/aiming.h"
 #include "app_shell/tutorial/gliding_hand.h"
 #include "app_shell/tutorial/hints/tutorial_controller.h"
 #include "app_shell/tutorial/steps/base_tutorial.h"
+#include "battle/hands/unit_collect_controller.h"
 #include "battle/session/session_controller.h"
+#include "battle/sides/actor_controller.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "playtest/buttons.h"
@@ -68,9 +73,53 @@ void Obey(Playtest& test, const TutorialBase& hint) {
   test.RunFrame();  // A mark to drop at: the hand will come.
 }
 
+/// Once a condition has held for so many seconds, and again after it has lapsed.
+auto AfterAWhile(Playtest& test, double seconds, std::function<bool()> condition, std::string name) {
+  return [&test, seconds, condition = std::move(condition), name = std::move(name), start = std::optional<double>(),
+          taken = false]() mutable -> std::optional<std::string> {
+    if (!condition()) {
+      start.reset();
+      taken = false;
+      return {};
+    }
+    if (!start) start = test.Seconds();
+    if (taken || test.Seconds() - *start < seconds) return {};
+    taken = true;
+    return TutorialStep() + name;
+  };
+}
+
+/// Pictures of what those between the hints miss: each banner once it is up, each carry on its way and each glide of
+/// the hand at its start.
+void WatchMoments(Playtest& test) {
+  test.Watch([shown = std::string()]() mutable -> std::optional<std::string> {
+    const Ref<app_shell::SuccessWordsElement> words = Scene::Find<app_shell::SuccessWordsElement>();
+    const Ref<Text> banner = words ? words->Object().GetInChildren<Text>() : nullptr;
+    if (!banner) shown.clear();
+    if (!banner || banner->Object().LocalScale().x < 1 || std::exchange(shown, banner->GetText()) == shown) return {};
+    return TutorialStep() + "-banner";
+  });
+  test.Watch(AfterAWhile(
+      test, 0.3,
+      [&test] {
+        return SessionController::IsRunning() && test.Finger().IsDown() &&
+               !SessionController::Player()->Collector()->IsEmpty();
+      },
+      "-carry"));
+  // The hand has come down at the start of its glide.
+  test.Watch(AfterAWhile(
+      test, 0.1,
+      [] {
+        const Ref<GlidingHand> hand = Scene::Find<GlidingHand>();
+        return hand && hand->Object().LocalScale().x < 1.01f;
+      },
+      "-hand"));
+}
+
 Ending Learn(Playtest& test, float hesitation) {
   constexpr double kLongestStep = 120;
   constexpr double kSecondsPerShot = 2;
+  WatchMoments(test);
   test.WaitUntil("the tutorial's first step", [] { return !TutorialStep().empty(); });
   std::string step;
   double stepStart = 0;

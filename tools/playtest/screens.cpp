@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "app_shell/navigation/nav.h"
-#include "app_shell/overlays/ads_not_ready_overlay.h"
+#include "app_shell/overlays/ad_content_types.h"
 #include "app_shell/overlays/consent_overlay.h"
 #include "app_shell/panels/game_content_types.h"
 #include "app_shell/popups/coming_soon_popup.h"

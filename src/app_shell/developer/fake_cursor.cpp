@@ -1,8 +1,15 @@
 #include "app_shell/developer/fake_cursor.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/input/input.h"
 
 namespace app_shell {
+
+FakeCursor::FakeCursor(Fields fields) : _cursors(std::move(fields.cursors)) {
+  if (_cursors.empty()) throw std::invalid_argument("A fake cursor needs a picture.");
+}
 
 void FakeCursor::OnEnable() {
   Select(_currentCursor);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "app_shell/layer.h"
@@ -14,11 +13,11 @@ namespace app_shell {
 class FakeCursor final : public Component {
  public:
   struct Fields {
-    /// At least one.
+    /// At least one, or the constructor throws `std::invalid_argument`.
     std::vector<Ref<SceneObject>> cursors;
   };
 
-  explicit FakeCursor(Fields fields) : _cursors(std::move(fields.cursors)) {}
+  explicit FakeCursor(Fields fields);
 
  private:
   void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "app_shell/flow/game_controller.h"
 
+#include <optional>
 #include <utility>
 
 #include "app_shell/flow/crossfade_behaviour.h"
@@ -11,10 +12,12 @@
 #include "battle/sides/unit_spawn_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "engine/core/class_state.h"
+#include "engine/core/log.h"
 #include "engine/core/saturating_add.h"
 #include "engine/time/time.h"
 #include "foundation/routines/coroutine_controller.h"
 #include "foundation/stats/player_stats.h"
+#include "game_data/facade/stat_helper.h"
 #include "game_data/player/player_data.h"
 #include "gm_client/connectors/kov_analytics_controller.h"
 #include "gm_client/hub/kov_gm_controller.h"
@@ -54,11 +57,29 @@ void ReportGame(bool success) {
 }
 
 void AdvanceLevel() {
-  if (InGameController::Instance()->IsTutorial()) {
-    PlayerData::SetTutorialPlayed(true);
-    SessionController::Player()->Castle()->CastleSpawner()->ToggleUpgradePanelActivity(true);
-  }
+  // Until it has been won, the tutorial is the only level that is played.
+  PlayerData::SetTutorialPlayed(true);
   PlayerData::SetPlayerLevel(SaturatingAdd(PlayerData::PlayerLevel(), 1));
+}
+
+/// From the moment of victory, so that the win outlasts whatever ends the app before the game-over panel has paid it.
+void OweWin() {
+  const int diamonds = InGameController::Instance()->IsTutorial() ? 0 : InGameController::EarnedDiamonds(true);
+  Log::Info("The battle is won, and its {} diamonds are kept until they are paid.", diamonds);
+  PlayerData::SetOwedWin(game_data::OwedWin{.level = PlayerData::PlayerLevel(), .diamonds = diamonds});
+  PlayerStats::SaveDirtyStats();
+}
+
+/// What the game-over panel would have done for a win, had the app not ended before it.
+void PayOwedWin() {
+  const std::optional<game_data::OwedWin> win = PlayerData::FindOwedWin();
+  if (!win) return PlayerData::SetOwedWin(std::nullopt);  // What is kept for another level is void.
+  Log::Info("The last game was won, and its {} diamonds are paid now.", win->diamonds);
+  game_data::StatHelper::AddOutGameCurrency(win->diamonds);
+  ReportGame(true);
+  AdvanceLevel();
+  PlayerData::SetOwedWin(std::nullopt);
+  PlayerStats::SaveDirtyStats();
 }
 
 }  // namespace
@@ -81,6 +102,7 @@ void GameController::OnApplicationQuit() { PlayerStats::SaveDirtyStats(); }
 
 void GameController::InitializeGame() {
   Time::SetTargetFrameRate(kFrameRate);
+  PayOwedWin();
   _initialized.Open();
   Initialized().Invoke(true);
   LoadMiniGame({});
@@ -95,13 +117,23 @@ void GameController::LoadMiniGame(Action onTransition) {
 
   _game.Renew();
   SessionController::SessionStarted().AddOnce(_game, [] { KovGm::PlayerProgress().StartProgress(); });
+  SessionController::SessionEnded().AddOnce(_game, [](bool success) {
+    if (success) OweWin();
+  });
   InGameController::GameEnded().AddOnce(_game, [this](bool success) { OnGameEnded(success); });
 }
 
 void GameController::OnGameEnded(bool success) {
   ReportGame(success);
-  if (success) AdvanceLevel();
-  // The client has just stored its progress: the level and the diamonds go into the same commit.
+  if (success) {
+    if (InGameController::Instance()->IsTutorial()) {
+      SessionController::Player()->Castle()->CastleSpawner()->ToggleUpgradePanelActivity(true);
+    }
+    AdvanceLevel();
+  }
+  PlayerData::SetOwedWin(std::nullopt);
+  // The client has just stored its progress: the level, the diamonds that the panel has paid and the end of the debt
+  // go into the same commit.
   PlayerStats::SaveDirtyStats();
   LoadMiniGame({this, RemoveLevel});
 }

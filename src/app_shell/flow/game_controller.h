@@ -9,7 +9,7 @@
 namespace app_shell {
 
 /// The root of the app's flow: runs the start-up, records how each game ended and loads the next level behind the
-/// cross-fade.
+/// cross-fade. A win is kept from the moment of victory, so that however the app ends, it is paid once.
 class GameController final : public foundation::SingletonBehaviour<GameController> {
  public:
   /// Raised once, with true.

@@ -33,12 +33,6 @@ struct State {
   Event<bool> gameEnded;
 };
 
-int EarnedDiamonds(bool success) {
-  if (!success && battle::SessionController::SessionTotalTime() <= kShortestPaidLoss) return 0;
-  const double reward = InGameController::CalculateReward(PlayerData::PlayerOutOfGameUpgradeLevel());
-  return static_cast<int>(std::clamp<double>(reward, 0, std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 std::string InGameController::LevelPath(std::string_view name) { return fmt::format("Levels/Level_{}", name); }
@@ -90,6 +84,12 @@ Ref<Template> InGameController::FirstLoadableLevel() const {
     if (const Ref<Template> level = Resources::LoadTemplate(LevelPath(name))) return level;
   }
   throw FatalError("None of the listed levels can be loaded.");
+}
+
+int InGameController::EarnedDiamonds(bool success) {
+  if (!success && battle::SessionController::SessionTotalTime() <= kShortestPaidLoss) return 0;
+  const double reward = CalculateReward(PlayerData::PlayerOutOfGameUpgradeLevel());
+  return static_cast<int>(std::clamp<double>(reward, 0, std::numeric_limits<int>::max()));
 }
 
 float InGameController::CalculateReward(int level) {

@@ -49,6 +49,8 @@ class InGameController final : public foundation::SingletonBehaviour<InGameContr
   /// For the number that the player sees, from 1.
   Ref<Template> GetLevelToLoad(int playerLevel) const;
 
+  /// What a battle level that has just ended pays.
+  static int EarnedDiamonds(bool success);
   /// The diamonds for a battle after so many permanent upgrades, unrounded.
   static float CalculateReward(int level);
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace app_shell {
 namespace {
@@ -11,8 +13,11 @@ constexpr float kPopSeconds = 0.5f;
 
 }  // namespace
 
+void SuccessWordsElement::Awake() { _place = Object().Get<RectTransform>()->AnchoredPosition(); }
+
 void SuccessWordsElement::ShowInfo(std::string_view text, Action onStartAction, Action onCompleteAction,
                                    bool staysForever, float stayDuration) {
+  Object().Get<RectTransform>()->SetAnchoredPosition(_place);
   _fields.successWord->SetText(text);
   Banner().SetLocalScale({});
   Banner().SetActive(true);
@@ -22,6 +27,13 @@ void SuccessWordsElement::ShowInfo(std::string_view text, Action onStartAction, 
   if (staysForever) return;
   _successWordTween.OnComplete(
       [this, stayDuration, onGone = std::move(onCompleteAction)] { ShrinkAway(stayDuration, onGone); });
+}
+
+float SuccessWordsElement::TextHeight() const { return _fields.successWord->PreferredSize().y * Canvas::ScreenScale(); }
+
+void SuccessWordsElement::PlaceAt(float screenHeight) const {
+  const Vec3 middle = Object().Position();
+  Object().SetPosition({middle.x, screenHeight, middle.z});
 }
 
 void SuccessWordsElement::ShrinkAway(float delay, Action onCompleteAction) {

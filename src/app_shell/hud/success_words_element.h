@@ -25,8 +25,13 @@ class SuccessWordsElement final : public Component {
                 float stayDuration);
   /// Stops nothing: a banner that is on its way out still completes.
   void HideInfo() const { Banner().SetLocalScale({}); }
+  /// Pixels that the text takes on the screen at its full size.
+  float TextHeight() const;
+  /// Moves this banner up or down, until the next one shows, so that its middle is at that screen height.
+  void PlaceAt(float screenHeight) const;
 
  private:
+  void Awake() override;
   /// Also keeps one battle's last words out of the next.
   void OnEnable() override { Banner().SetActive(false); }
 
@@ -35,6 +40,8 @@ class SuccessWordsElement final : public Component {
 
   Fields _fields;
   Tween _successWordTween;
+  /// Where it was put, and shows unless it is told otherwise.
+  Vec2 _place{};
 };
 
 }  // namespace app_shell

@@ -51,7 +51,7 @@ void GameOverPanel::Open(const std::shared_ptr<PanelParams>& panelParams) {
 
 void GameOverPanel::Close() {
   PanelView::Close();
-  _phase = Phase::Done;
+  _phase = Phase::Closed;
   _payment.Renew();
   _fields.results->Dispose();
 }
@@ -64,8 +64,9 @@ void GameOverPanel::OnClosed() {
 }
 
 void GameOverPanel::OnApplicationPause(bool paused) {
-  // A paused app may never wake again, and the diamonds must not be saved without the level that they were won on.
-  if (paused && _phase != Phase::Offered) Finish();
+  // A paused app may never wake again. While the reward is offered, the win waits as it was saved at the victory;
+  // once it is claimed, the diamonds must not be saved without the level that they were won on.
+  if (paused && _phase != Phase::Offered) Reach(Phase::Finished);
 }
 
 void GameOverPanel::SetUp() {
@@ -175,16 +176,43 @@ int GameOverPanel::GaugeMultiplier() const {
   return multiplier;
 }
 
-void GameOverPanel::OnClaimButtonClicked() {
-  if (_phase != Phase::Offered) return;
-  SetButtonsInteractive(false);
-  PlayScoreAnimation(_params->earnedDiamonds, 0, Layout().earnedDiamondAmountText);
-  Exit();
-}
+void GameOverPanel::OnClaimButtonClicked() { Reach(Phase::Claimed); }
 
 void GameOverPanel::OnRejectButtonClicked() {
   UpdateEarnedAmount(_params->earnedDiamonds);
-  OnClaimButtonClicked();
+  Reach(Phase::Claimed);
+}
+
+void GameOverPanel::Reach(Phase phase) {
+  constexpr float kLingerSeconds = 1;
+  while (_phase < phase) {
+    _phase = static_cast<Phase>(static_cast<int>(_phase) + 1);
+    const int diamonds = _params->earnedDiamonds;
+    switch (_phase) {
+      case Phase::Offered:
+      case Phase::Closed:
+        break;  // Only `Open` and `Close` enter these.
+      case Phase::Claimed: {
+        // The choices go at once, so that nothing is paid twice.
+        SetButtonsInteractive(false);
+        ShowChoices(false);
+        PlayScoreAnimation(diamonds, 0, Layout().earnedDiamondAmountText);
+        if (diamonds <= 0) return Reach(Phase::Finished);
+        const auto lingerAndFinish = [this] {
+          tween::Delay(this, kLingerSeconds, [this] { Reach(Phase::Finished); }).OnScaledTime();
+        };
+        _fields.movingDiamond->Move({this, [this] { Reach(Phase::Paid); }}, {this, lingerAndFinish});
+        break;
+      }
+      case Phase::Paid:
+        foundation::PlayerStats::SkipTimedSavesDuring(_payment);
+        if (diamonds > 0) game_data::StatHelper::AddOutGameCurrency(diamonds);
+        break;
+      case Phase::Finished:
+        _params->onCompleted();
+        break;
+    }
+  }
 }
 
 void GameOverPanel::PlayScoreAnimation(int startValue, int endValue, Ref<Text> textToUpdate, std::string prefix,
@@ -197,29 +225,6 @@ void GameOverPanel::PlayScoreAnimation(int startValue, int endValue, Ref<Text> t
       .SetEase(Ease::OutCubic)
       .OnRealTime()
       .OnComplete(std::move(onScoreAnimationCompleted));
-}
-
-void GameOverPanel::Exit() {
-  constexpr float kLingerSeconds = 1;
-  _phase = Phase::Claimed;
-  ShowChoices(false);
-  if (_params->earnedDiamonds <= 0) return Finish();
-  const auto finishSoon = [this] { tween::Delay(this, kLingerSeconds, [this] { Finish(); }).OnScaledTime(); };
-  _fields.movingDiamond->Move({this, &GameOverPanel::Pay}, {this, finishSoon});
-}
-
-void GameOverPanel::Pay() {
-  if (_phase == Phase::Paid || _phase == Phase::Done) return;
-  _phase = Phase::Paid;
-  foundation::PlayerStats::SkipTimedSavesDuring(_payment);
-  if (_params->earnedDiamonds > 0) game_data::StatHelper::AddOutGameCurrency(_params->earnedDiamonds);
-}
-
-void GameOverPanel::Finish() {
-  if (_phase == Phase::Done) return;
-  Pay();
-  _phase = Phase::Done;
-  _params->onCompleted();
 }
 
 }  // namespace app_shell

@@ -82,11 +82,12 @@ class GameOverPanel final : public PanelView {
                           Action onScoreAnimationCompleted = {});
 
  private:
-  enum class Phase { Done, Offered, Claimed, Paid };
+  /// An opening goes through them in this order, and a closing ends it.
+  enum class Phase { Offered, Claimed, Paid, Finished, Closed };
 
   void Open(const std::shared_ptr<PanelParams>& panelParams) override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override { Finish(); }
+  void OnApplicationQuit() override { Reach(Phase::Finished); }
 
   const NonAdGroup& Layout() const { return _fields.adsAvailable ? _fields.uiGroupWithAd : _fields.uiGroupWithNoAd; }
 
@@ -102,16 +103,14 @@ class GameOverPanel final : public PanelView {
   void ToggleGauge(bool running);
   int GaugeMultiplier() const;
 
-  void Exit();
-  void Pay();
-  /// Pays what is still owed and reports the end, once.
-  void Finish();
+  /// Enters each phase after the present one, up to that one: the panel's only way forward.
+  void Reach(Phase phase);
 
   Fields _fields;
   std::shared_ptr<GameOverPanelParams> _params;
   /// What pops in at each opening.
   std::vector<Ref<SceneObject>> _shrinkedElements;
-  Phase _phase = Phase::Done;
+  Phase _phase = Phase::Closed;
   /// From the payment until the panel closes, by when the level that earned it has been counted too.
   Scope _payment;
   bool _isFirstOpen = true;

@@ -30,6 +30,7 @@ class InGamePanel final : public PanelView {
   void ShowInfo(std::string_view text, Action onStartAction, Action onCompleteAction, bool staysForever,
                 float stayDuration) const;
   void HideInfo() const { _fields.successWords->HideInfo(); }
+  SuccessWordsElement& Banner() const { return *_fields.successWords; }
 
   static void OpenSettings();
 

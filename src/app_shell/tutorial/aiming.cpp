@@ -15,7 +15,8 @@ namespace {
 
 using battle::UnitBehaviour;
 
-constexpr float kChestHeight = 1.2f;
+/// A hand that points there hangs below the figure, which stays in sight. It is low enough on the body to catch it.
+constexpr float kPressHeight = 0.3f;
 /// How far from what they are to push units are best dropped.
 constexpr float kDropGap = 1.7f;
 
@@ -51,14 +52,14 @@ Vec3 MiddleOfCrowd(std::span<const Ref<UnitBehaviour>> units, const UnitBehaviou
 
 Vec2 ScreenPointOf(Vec3 point) { return Vec2(battle::CameraController::MainCamera()->WorldToScreenPoint(point)); }
 
-Vec2 PickUpPoint(const UnitBehaviour& unit) { return ScreenPointOf(unit.Position() + kUp * kChestHeight); }
+Vec2 PickUpPoint(const UnitBehaviour& unit) { return ScreenPointOf(unit.Position() + kUp * kPressHeight); }
 
 Vec2 PickUpPoint(const battle::ActorController& player, bool isLastUnit) {
   const auto units = player.OwnedUnits();
   const Ref<UnitBehaviour> unit =
       isLastUnit ? PusherToCarry(player, units | std::views::reverse) : PusherToCarry(player, units);
   if (!unit || !player.Collector()->IsEmpty()) return ScreenPointOf(player.Collector()->CollectPoint());
-  return ScreenPointOf(MiddleOfCrowd(units, *unit) + kUp * kChestHeight);
+  return ScreenPointOf(MiddleOfCrowd(units, *unit) + kUp * kPressHeight);
 }
 
 Vec3 SpotOn(const battle::CityWall& wall) {

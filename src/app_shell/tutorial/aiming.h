@@ -23,7 +23,7 @@ Vec3 SpotOn(const battle::CityWall& wall);
 
 // Each of these is where a finger must be for the game to do what the hint promises.
 
-/// On the unit's body.
+/// On the unit's feet.
 Vec2 PickUpPoint(const battle::UnitBehaviour& unit);
 /// At the hand while it carries anything. Otherwise amid the newest pusher to spare, or the oldest, and its crowd.
 Vec2 PickUpPoint(const battle::ActorController& player, bool isLastUnit = true);

@@ -3,9 +3,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
+#include "foundation/input/input_controller.h"
 
 namespace app_shell {
 namespace {
+
+using foundation::InputController;
 
 constexpr float kGlideSeconds = 1;
 // Between two glides the hand rests at the end, is gone for a moment, and comes down at the start.
@@ -28,6 +31,8 @@ void GlidingHand::Hide() {
 
 Routine GlidingHand::GuideRoutine(Aim from, Aim to) {
   for (;;) {
+    // Over the player's own work it would hide what the finger picks up and carries.
+    co_await Until([] { return !InputController::IsPressed(); });
     Object().SetActive(true);
     Object().SetLocalScale(Vec3(kLiftedScale));
     tween::Scale(_guiding, Object(), 1.0f, kStartSeconds / 2);
@@ -38,14 +43,14 @@ Routine GlidingHand::GuideRoutine(Aim from, Aim to) {
       const float time = Clamp01(static_cast<float>(Time::Now() - startTime) / kGlideSeconds);
       return glm::mix(start, to(), Eased(Ease::OutQuad, time));
     };
-    co_await Follow(onTheWay, kGlideSeconds + kEndSeconds);
+    if (!InputController::IsPressed()) co_await Follow(onTheWay, kGlideSeconds + kEndSeconds);
     Object().SetActive(false);
     co_await Seconds(kHiddenSeconds);
   }
 }
 
 Routine GlidingHand::Follow(Aim aim, float seconds) const {
-  for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+  for (const double end = Time::Now() + seconds; Time::Now() < end && !InputController::IsPressed();) {
     Object().SetPosition(Vec3(aim(), 0));
     co_await NextFrame();
   }

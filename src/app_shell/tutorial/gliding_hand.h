@@ -6,7 +6,8 @@
 
 namespace app_shell {
 
-/// The hand on the screen that shows a drag, again and again. It sits on a hidden image whose pivot is the fingertip.
+/// The hand on the screen that shows a drag, again and again, while the player's finger is off the field. It sits on a
+/// hidden image whose pivot is the fingertip.
 class GlidingHand final : public Component {
  public:
   /// Shows from where to where, until `Hide`.

@@ -31,7 +31,7 @@ void Animator::OnDisable() {
   _triggers.clear();
 }
 
-void Animator::Animate() {
+void Animator::UpdateAnimation() {
   if (!_isInState) {
     Enter(0, 0);
   } else if (const std::optional<size_t> next = TakeTransition()) {

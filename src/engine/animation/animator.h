@@ -57,7 +57,7 @@ class Animator final : public Component {
  private:
   void Start() override;
   void OnDisable() override;
-  void Animate() override;
+  void UpdateAnimation() override;
 
   const AnimatorState& State() const { return _fields.states[_state]; }
   size_t IndexOf(std::string_view stateName) const;

@@ -25,7 +25,7 @@ void MeshAnimator::Awake() {
   _renderer->SetSharedMesh(_model->mesh);
 }
 
-void MeshAnimator::Animate() {
+void MeshAnimator::UpdateAnimation() {
   if (_clip == nullptr) return;
   _player.Advance(Time::Delta(), _clip->events, [this](const ClipEvent& event) {
     ShowPose();

@@ -53,7 +53,7 @@ class MeshAnimator final : public Component {
   };
 
   void Awake() override;
-  void Animate() override;
+  void UpdateAnimation() override;
   void ShowPose();
 
   Asset<RiggedMesh> _model;

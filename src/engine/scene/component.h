@@ -14,7 +14,7 @@ class SceneObject;
 enum class Keep;
 
 /// The hooks that the frame calls on every enabled component.
-enum class FrameHook : uint8_t { FixedUpdate, Update, Animate, LateUpdate, MoveCamera, Count };
+enum class FrameHook : uint8_t { FixedUpdate, Update, UpdateAnimation, LateUpdate, MoveCamera, Count };
 
 /// A piece of behaviour or data on a scene object, which owns it. Made by `SceneObject::Add`.
 ///
@@ -72,7 +72,7 @@ class Component : public Owner {
   virtual void FixedUpdate() { Decline(FrameHook::FixedUpdate); }
   virtual void Update() { Decline(FrameHook::Update); }
   /// After the frame's updates, routines and tweens.
-  virtual void Animate() { Decline(FrameHook::Animate); }
+  virtual void UpdateAnimation() { Decline(FrameHook::UpdateAnimation); }
   /// After the frame's updates, routines, tweens and animation, before the cameras move.
   virtual void LateUpdate() { Decline(FrameHook::LateUpdate); }
   /// The last hook before the frame is drawn.

@@ -35,9 +35,9 @@ void ComponentLoop::RunStarts() {
 }
 
 void ComponentLoop::Run(FrameHook hook) {
-  static constexpr std::array kMethods = {&Component::FixedUpdate, &Component::Update, &Component::Animate,
+  static constexpr std::array kMethods = {&Component::FixedUpdate, &Component::Update, &Component::UpdateAnimation,
                                           &Component::LateUpdate, &Component::MoveCamera};
-  static constexpr std::array kNames = {"FixedUpdate", "Update", "Animate", "LateUpdate", "MoveCamera"};
+  static constexpr std::array kNames = {"FixedUpdate", "Update", "UpdateAnimation", "LateUpdate", "MoveCamera"};
   const auto index = static_cast<size_t>(hook);
   RunStarts();
   CloseGaps(index);

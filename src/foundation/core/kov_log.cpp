@@ -18,7 +18,10 @@ bool KovLog::IsDebugModeOn() { return ClassState<State>().isDebugModeOn; }
 
 void KovLog::SetDebugModeOn(bool on) { ClassState<State>().isDebugModeOn = on; }
 
-std::string KovLog::ComponentName() const { return _componentName.empty() ? "" : fmt::format("[{}] ", _componentName); }
+std::string KovLog::ComponentName() const {
+  const std::string_view name = std::visit([](const auto& text) -> std::string_view { return text; }, _componentName);
+  return name.empty() ? "" : fmt::format("[{}] ", name);
+}
 
 void KovLog::ShowLog(std::string_view log, DebugLevels level, std::string_view prefix) const {
   if (!IsDebugModeOn()) return;

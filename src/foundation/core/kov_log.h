@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "foundation/layer.h"
 
@@ -14,7 +15,8 @@ enum class DebugLevels { None = 0, Debug = 5, Info = 10, Warning = 20, Exception
 /// Every logger is silent until `SetDebugModeOn`. The prefix of a line names the operation that writes it.
 class KovLog {
  public:
-  /// The name is not copied. `debugLevel` is the lowest level that gets through.
+  /// The name is not copied, so that a logger can be a constant: give it a literal. `debugLevel` is the lowest level
+  /// that gets through.
   constexpr KovLog(std::string_view componentName, DebugLevels debugLevel)
       : _componentName(componentName), _debugLevel(debugLevel) {}
 
@@ -23,7 +25,8 @@ class KovLog {
 
   /// As it begins a line: "[Name] ", or nothing for an empty name.
   std::string ComponentName() const;
-  void SetComponentName(std::string_view name) { _componentName = name; }
+  /// Copies the name.
+  void SetComponentName(std::string_view name) { _componentName = std::string(name); }
   DebugLevels DebugLevel() const { return _debugLevel; }
   void SetDebugLevel(DebugLevels level) { _debugLevel = level; }
 
@@ -40,7 +43,8 @@ class KovLog {
     if (_debugLevel <= level) ShowLog(log, level, prefix);
   }
 
-  std::string_view _componentName;
+  /// The constructor's literal, or a copy of a later name.
+  std::variant<std::string_view, std::string> _componentName;
   DebugLevels _debugLevel;
 };
 

@@ -46,8 +46,8 @@ ScientificFloat ParseScientificFloatString(std::string_view text) {
   return {*prefix, *power};
 }
 
-ScientificFloat Randomized(const ScientificFloat& value, float min, float max) {
-  return value * Random().Range(1 - min, 1 + max);
+ScientificFloat Random(const ScientificFloat& value, float min, float max) {
+  return value * engine::Random().Range(1 - min, 1 + max);
 }
 
 ScientificFloat& Round(ScientificFloat& value, int digits) {

@@ -17,8 +17,9 @@ ScientificFloat ParseScientificFloat(std::string_view digits);
 /// Reads "1.5e10". Throws `std::invalid_argument` for any other form.
 ScientificFloat ParseScientificFloatString(std::string_view text);
 
-/// The value times a random factor from `1 - min` to `1 + max`.
-ScientificFloat Randomized(const ScientificFloat& value, float min, float max);
+/// The value times a factor from `1 - min` to `1 + max`, drawn from `engine::Random()`, which code that sees this
+/// must name in full.
+ScientificFloat Random(const ScientificFloat& value, float min, float max);
 
 /// Rounds the prefix in place, halves to even, to `digits` decimals or as many as the power has if that is fewer.
 ScientificFloat& Round(ScientificFloat& value, int digits = 3);

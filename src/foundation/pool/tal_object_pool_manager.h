@@ -76,18 +76,20 @@ class TalObjectPoolManager final : public Component {
   static int CountPooled(Ref<Template> prefab) { return static_cast<int>(GetPooled(prefab).size()); }
   static int CountAllPooled();
 
-  /// `list` with the idle copies appended, in the order in which they will be spawned.
+  /// The idle copies, in the order in which they will be spawned, after what `list` holds if `appendList`.
   template <class T = SceneObject>
-  static std::vector<Ref<T>> GetPooled(Ref<Template> prefab, std::vector<Ref<T>> list = {}) {
+  static std::vector<Ref<T>> GetPooled(Ref<Template> prefab, std::vector<Ref<T>> list = {}, bool appendList = false) {
+    if (!appendList) list.clear();
     if (const Pool* pool = Instance().FindPool(prefab)) {
       for (const Ref<SceneObject>& copy : pool->idle) list.push_back(copy ? As<T>(*copy) : nullptr);
     }
     return list;
   }
 
-  /// `list` with the copies in use appended, in the order in which they were spawned.
+  /// The copies in use, in the order in which they were spawned, after what `list` holds if `appendList`.
   template <class T = SceneObject>
-  static std::vector<Ref<T>> GetSpawned(Ref<Template> prefab, std::vector<Ref<T>> list = {}) {
+  static std::vector<Ref<T>> GetSpawned(Ref<Template> prefab, std::vector<Ref<T>> list = {}, bool appendList = false) {
+    if (!appendList) list.clear();
     for (const Spawned& spawned : Instance()._spawnedObjects) {
       if (spawned.prefab == prefab && spawned.copy) list.push_back(As<T>(*spawned.copy));
     }

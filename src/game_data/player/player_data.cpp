@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/class_state.h"
@@ -24,6 +25,8 @@ Entry Number(std::string_view key, T min) {
 Entry Flag(std::string_view key, bool initial) {
   return {std::string(key), std::make_shared<foundation::BoolStat>(initial)};
 }
+
+Entry Text(std::string_view key) { return {std::string(key), std::make_shared<foundation::StringStat>("")}; }
 
 template <class T>
 Entry List(std::string_view key) {
@@ -49,6 +52,7 @@ struct State {
       List<float>(StatKeys::kAICurrencyAmount),
       List<PlayerAreaData>(StatKeys::kPlayerAreaData),
       Flag(StatKeys::kTutorialPlayed, false),
+      Text(StatKeys::kOwedWin),
   };
 };
 
@@ -108,6 +112,17 @@ void PlayerData::SetPlayerOutOfGameUpgradeLevel(int level) {
 int PlayerData::PlayerOutOfGameCurrency() { return PlayerStats::Get<int>(StatKeys::kPlayerOutOfGameCurrency); }
 void PlayerData::SetPlayerOutOfGameCurrency(int amount) {
   PlayerStats::Set(StatKeys::kPlayerOutOfGameCurrency, amount);
+}
+
+std::optional<OwedWin> PlayerData::FindOwedWin() {
+  const std::string text = PlayerStats::Get<std::string>(StatKeys::kOwedWin);
+  if (text.empty()) return std::nullopt;
+  const std::optional<OwedWin> win = FromJsonText<OwedWin>(text, OnMismatch::Refuse);
+  return win && win->level == PlayerLevel() ? win : std::nullopt;
+}
+
+void PlayerData::SetOwedWin(std::optional<OwedWin> win) {
+  PlayerStats::Set(StatKeys::kOwedWin, win ? ToJsonText(*win) : std::string());
 }
 
 ObservableList<UpgradeLevelData>& PlayerData::UpgradeLevelDataList() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/saturating_add.h"
 #include "foundation/stats/observable_list.h"
 #include "foundation/stats/stat_store.h"
+#include "game_data/player/owed_win.h"
 #include "game_data/player/player_area_data.h"
 #include "game_data/player/stat_keys.h"
 #include "game_data/player/upgrade_level_data.h"
@@ -67,6 +70,10 @@ class PlayerData {
   /// Diamonds.
   static int PlayerOutOfGameCurrency();
   static void SetPlayerOutOfGameCurrency(int amount);
+
+  /// Nothing while no win is owed, and in place of one that is unreadable or belongs to another level.
+  static std::optional<OwedWin> FindOwedWin();
+  static void SetOwedWin(std::optional<OwedWin> win);
 
   /// Only stored.
   static foundation::ObservableList<UpgradeLevelData>& UpgradeLevelDataList();

@@ -23,6 +23,7 @@ struct StatKeys {
   static constexpr std::string_view kAICurrencyAmount = "AICurrencyAmount";
   static constexpr std::string_view kPlayerAreaData = "PlayerAreaData";
   static constexpr std::string_view kTutorialPlayed = "TutorialPlayed";
+  static constexpr std::string_view kOwedWin = "OwedWin";
 };
 
 }  // namespace game_data

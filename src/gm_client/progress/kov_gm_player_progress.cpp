@@ -42,11 +42,7 @@ bool RequireStatus(ProgressStatus status) {
 }  // namespace
 
 KovGmPlayerProgress::KovGmPlayerProgress(bool persistentProgressEnabled)
-    : _isPersistent(persistentProgressEnabled),
-      _outbox({
-          .onHandled = {this, &KovGmPlayerProgress::DeleteNonFinalizedProgress},
-          .onTrackingOff = {this, &KovGmPlayerProgress::DiscardAllProgresses},
-      }) {
+    : _isPersistent(persistentProgressEnabled), _outbox({this, &KovGmPlayerProgress::DiscardAllProgresses}) {
   KovGmControllerBase::PauseStateChanged().Add(this, &KovGmPlayerProgress::OnPauseStateChanged);
   KovGmControllerBase::FocusStateChanged().Add(this, [this](bool isFocused) { OnPauseStateChanged(!isFocused); });
   // A window closes without a pause before it.
@@ -88,6 +84,8 @@ void KovGmPlayerProgress::StopProgress(const std::string& stepName, ProgressStat
   step->Finalize(status == ProgressStatus::Succeeded ? 1 : 0);
   SendProgress(*step);
   _running.Remove(stepName);
+  // Or a crash would bring the step back, to be counted again.
+  if (_isPersistent) StoreRunningSteps();
 
   const bool advances = status == ProgressStatus::Succeeded || status == ProgressStatus::FailedButAdvance;
   if (advances && stepName.find('L') != std::string::npos) kProgressLevel.Set(SaturatingAdd(ProgressLevel(), 1));
@@ -134,7 +132,7 @@ void KovGmPlayerProgress::OnPauseStateChanged(bool isPaused) {
 void KovGmPlayerProgress::PauseAllProgresses() {
   if (_isPersistent) {
     for (PlayerProgress& step : _running.Values()) step.SaveDuration();
-    kRunningSteps.Set(ToJsonText(_running));
+    StoreRunningSteps();
   }
   for (PlayerProgress& step : _running.Values()) step.Pause();
 }
@@ -143,13 +141,11 @@ void KovGmPlayerProgress::ResumeAllProgresses() {
   for (PlayerProgress& step : _running.Values()) step.Resume();
 }
 
-void KovGmPlayerProgress::DeleteNonFinalizedProgress() {
-  if (_isPersistent) kRunningSteps.Delete();
-}
+void KovGmPlayerProgress::StoreRunningSteps() const { kRunningSteps.Set(ToJsonText(_running)); }
 
 void KovGmPlayerProgress::DiscardAllProgresses() {
   _running.Clear();
-  DeleteNonFinalizedProgress();
+  if (_isPersistent) kRunningSteps.Delete();
 }
 
 }  // namespace gm_client

@@ -54,7 +54,8 @@ class KovGmPlayerProgress final : public Owner {
   void OnPauseStateChanged(bool isPaused);
   void PauseAllProgresses();
   void ResumeAllProgresses();
-  void DeleteNonFinalizedProgress();
+  /// Persistent mode only: with the seconds that each has banked.
+  void StoreRunningSteps() const;
   void DiscardAllProgresses();
 
   bool _isPersistent;

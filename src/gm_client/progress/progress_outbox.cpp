@@ -44,8 +44,8 @@ bool IsHandled(const HttpResponse& response) {
 
 }  // namespace
 
-ProgressOutbox::ProgressOutbox(Listeners listeners)
-    : _listeners(std::move(listeners)), _finished(ReadRecord<ProgressDictionary>(kStoredSteps, kHubLog)) {
+ProgressOutbox::ProgressOutbox(Action onTrackingOff)
+    : _onTrackingOff(std::move(onTrackingOff)), _finished(ReadRecord<ProgressDictionary>(kStoredSteps, kHubLog)) {
   if (_finished.Count() > 0) SendProgress();
 }
 
@@ -94,7 +94,7 @@ void ProgressOutbox::Discard() {
   _finished.Clear();
   _waiting.clear();
   SaveProgress();
-  _listeners.onTrackingOff();
+  _onTrackingOff();
 }
 
 void ProgressOutbox::OnHandled(const HttpResponse& response) {
@@ -102,7 +102,6 @@ void ProgressOutbox::OnHandled(const HttpResponse& response) {
   _finished.Clear();
   MergeWaiting();
   SaveProgress();
-  _listeners.onHandled();
   if (_finished.Count() > 0) CoroutineController::DoAfterFixedUpdate({this, &ProgressOutbox::SendProgress});
 }
 

@@ -19,14 +19,9 @@ using ProgressDictionary = foundation::SerializableDictionary<std::string, Playe
 /// until an upload of it was handled.
 class ProgressOutbox final : public Owner {
  public:
-  struct Listeners {
-    Action onHandled;
-    /// The service wants no progress, so the steps were discarded.
-    Action onTrackingOff;
-  };
-
-  /// Takes up the steps that an earlier run left.
-  explicit ProgressOutbox(Listeners listeners);
+  /// Takes up the steps that an earlier run left. `onTrackingOff` runs when the service wants no progress, and the
+  /// steps have been discarded.
+  explicit ProgressOutbox(Action onTrackingOff);
 
   /// They go with the upload that this starts, or else with the one after that which is under way.
   void Add(std::span<const PlayerProgress> steps);
@@ -42,7 +37,7 @@ class ProgressOutbox final : public Owner {
   void MergeWaiting();
   void SaveProgress() const;
 
-  Listeners _listeners;
+  Action _onTrackingOff;
   /// By `Key`: what the upload that is under way sends, or else the next.
   ProgressDictionary _finished;
   /// Came in while an upload was under way.

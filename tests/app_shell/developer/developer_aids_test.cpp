@@ -31,6 +31,14 @@ TEST_F(DeveloperAidsTest, ThePictureCursorFollowsTheMouseAndItsKeysWrapAround) {
   EXPECT_TRUE(Input::IsCursorVisible());
 }
 
+TEST_F(DeveloperAidsTest, APictureCursorWithoutPicturesIsRefused) {
+  SceneObject& cursor = Scene::Create("Cursor");
+  EXPECT_THROW(cursor.Add<FakeCursor>({}), std::invalid_argument);
+  _host.input.PressKey(Key::L);
+  RunFrames();
+  EXPECT_TRUE(Input::IsCursorVisible());
+}
+
 TEST_F(DeveloperAidsTest, TheTweenAlertLightsItsLampsOnlyWhileItIsEnabled) {
   SceneObject& alert = Scene::Create("Alert");
   Canvas& canvas = alert.Add<Canvas>();

@@ -121,35 +121,73 @@ TEST_F(GameFlow, LevelDiamondsAndSettingsOutlastTheProgram) {
   EXPECT_FALSE(PlayerData::SoundEnabled());
 }
 
-TEST_F(GameFlow, LeavingAtTheGameOverPanelKeepsTheWinWithItsDiamondsOnce) {
-  struct Case {
-    const char* name;
-    /// Since the claim; negative for none.
-    float seconds;
-    bool isKilledWhilePaused;
-  };
+TEST_F(GameFlow, AWinOutlastsWhateverEndsTheAppAndPaysItsDiamondsOnce) {
+  enum class Moment { BeforeThePanel, Unclaimed, InFlight, Paid };
+  enum class Ending { Quit, Kill, KillWhilePaused };
+  using enum Moment;
+  using enum Ending;
   StartAtMenu();
-  int wins = 0;
-  for (const Case& leaving : {Case{"quit unclaimed", -1, false}, Case{"quit in flight", 0.5f, false},
-                              Case{"killed after the payment", 2, true}}) {
-    SCOPED_TRACE(leaving.name);
+  for (const auto& [moment, ending] : std::vector<std::pair<Moment, Ending>>{{BeforeThePanel, Quit},
+                                                                             {BeforeThePanel, Kill},
+                                                                             {Unclaimed, Quit},
+                                                                             {Unclaimed, Kill},
+                                                                             {Unclaimed, KillWhilePaused},
+                                                                             {InFlight, Quit},
+                                                                             {InFlight, Kill},
+                                                                             {Paid, Kill},
+                                                                             {Paid, KillWhilePaused}}) {
+    SCOPED_TRACE(fmt::format("moment {}, ending {}", static_cast<int>(moment), static_cast<int>(ending)));
+    const int level = PlayerData::FixedPlayerLevel() + 1;
+    const int diamonds = PlayerData::PlayerOutOfGameCurrency() + 10;
     StartBattle();
-    EndBattle(true);
-    if (leaving.seconds >= 0) {
-      Tap("Claim");
-      RunSeconds(leaving.seconds);
-    }
-    if (leaving.isKilledWhilePaused) {
-      TheEngine().SetPaused(true);
-      KillAndRestart();
+    if (moment == BeforeThePanel) {
+      DefeatSides(true);
+      RunSeconds(2);
     } else {
+      EndBattle(true);
+    }
+    if (moment == InFlight || moment == Paid) {
+      Tap("Claim");
+      RunSeconds(moment == Paid ? 2 : 0.5);
+    }
+    if (ending == Quit) {
       Restart();
+    } else {
+      if (ending == KillWhilePaused) TheEngine().SetPaused(true);
+      KillAndRestart();
     }
     StartAgain();
-    ++wins;
-    EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1 + wins);
-    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 10 * wins);
+    EXPECT_EQ(PlayerData::FixedPlayerLevel(), level);
+    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), diamonds);
+    RunFrames();
+    KillAndRestart();
+    StartAgain();
+    EXPECT_EQ(PlayerData::FixedPlayerLevel(), level) << "after one more start";
+    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), diamonds) << "after one more start";
   }
+}
+
+TEST_F(GameFlow, AKeptWinOfAnotherLevelOrInAnUnreadableRecordIsVoid) {
+  for (const char* kept : {R"({"Level": 3, "Diamonds": 50})", R"({"Level": "2"})", "{"}) {
+    SCOPED_TRACE(kept);
+    Preferences::Set(StatKeys::kOwedWin, kept);
+    StartAtMenu();
+    EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1);
+    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 0);
+    EXPECT_FALSE(PlayerData::FindOwedWin());
+    Restart();
+  }
+}
+
+TEST_F(GameFlow, AWonTutorialThatIsKilledAtItsPanelIsNotPlayedAgain) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SessionController::IsRunning(); }, 30));
+  EndBattle(true);
+  KillAndRestart();
+  StartAgain();
+  EXPECT_TRUE(PlayerData::TutorialPlayed());
+  EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1);
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 0);
 }
 
 TEST_F(GameFlow, APauseWhileTheDiamondsFlyLeavesTheCountersRightAndNoneInTheAir) {

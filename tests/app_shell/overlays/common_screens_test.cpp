@@ -3,6 +3,8 @@
 
 #include "app_shell/game_test.h"
 #include "app_shell/navigation/nav.h"
+#include "app_shell/overlays/ad_content_types.h"
+#include "app_shell/overlays/ads_not_ready_overlay.h"
 #include "app_shell/overlays/consent_overlay.h"
 #include "app_shell/panels/game_content_types.h"
 #include "engine/storage/preferences.h"
@@ -93,6 +95,17 @@ TEST_F(CommonScreensTest, TheNoConnectionNoticeStaysUntilTheNetworkIsBack) {
   test_support::SavePicture("no_connection");
   _host.http.SetReachability(NetworkReachability::LocalAreaNetwork);
   RunSeconds(1.5);
+  EXPECT_FALSE(Nav::Overlay()->ActiveView());
+}
+
+TEST_F(CommonScreensTest, TheNoVideoNoticeOpensByItsNameAndClosesOnItsButton) {
+  StartAtMenu();
+  Nav::Overlay()->Open(AdContentTypes::kAdsNotReadyOverlay);
+  RunSeconds(0.5);
+  ASSERT_TRUE(IsOverlayOpen(AdContentTypes::kAdsNotReadyOverlay));
+  EXPECT_TRUE(Nav::Overlay()->ActiveOverlayView().As<AdsNotReadyOverlay>());
+  Tap("OK");
+  RunSeconds(0.5);
   EXPECT_FALSE(Nav::Overlay()->ActiveView());
 }
 

@@ -105,6 +105,22 @@ TEST_F(HintOverlay, AViewKeepsItsLastCaptionButNeitherItsHeightNorItsAim) {
   EXPECT_EQ(view.HandImage().LocalScale(), Vec3(1));
 }
 
+TEST_F(HintOverlay, AViewAnimatedWithoutTheOverlayShowsItsCaptionAndClosesOnce) {
+  TutorialBase& view = Play(TutorialType::Hold);
+  Stop();
+  _completions = 0;
+  view.Animate({_scope, [this] { ++_completions; }}, "Keep holding", 1);
+  EXPECT_TRUE(view.Object().IsActive());
+  EXPECT_FALSE(view.IsClicked());
+  EXPECT_EQ(view.Text().GetText(), "Keep holding");
+  EXPECT_FALSE(Overlay().ActiveTutorial()) << "the overlay did not play it";
+
+  view.OnFinish();
+  RunFrames();
+  EXPECT_FALSE(view.Object().IsActive());
+  EXPECT_EQ(_completions, 1);
+}
+
 TEST_F(HintOverlay, OnlyTheCollectHintMovesWhileTheGameStandsStill) {
   Time::SetScale(0);
   for (const TutorialType type : {TutorialType::CollectUnit, TutorialType::Drag}) {

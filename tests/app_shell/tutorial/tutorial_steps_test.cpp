@@ -2,6 +2,7 @@
 
 #include "app_shell/flow/in_game_controller.h"
 #include "app_shell/game_test.h"
+#include "app_shell/hud/success_words_element.h"
 #include "app_shell/navigation/nav.h"
 #include "app_shell/navigation/popup_manager.h"
 #include "app_shell/tutorial/hints/tutorial_controller.h"
@@ -26,6 +27,7 @@
 #include "content/tutorial/tutorial_battlefield.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/game_config.h"
 
@@ -321,7 +323,6 @@ TEST_F(TutorialSteps, AWallStepThatComesLastHandsTheCameraOverAndNeverEnds) {
     return Steps{level.AddChild("Last").Add<PushWallTutorial>(
                      {.cityWall = content::FindWall<CityWall>(level, CardinalDirection::North),
                       .customHand = level.GetInChildren<GlidingHand>(Inactive::Include),
-                      .isLastTutorial = true,
                       .gestureHands = level.GetInChildren<GestureHands>()}),
                  all.front()};
   });
@@ -335,6 +336,97 @@ TEST_F(TutorialSteps, AWallStepThatComesLastHandsTheCameraOverAndNeverEnds) {
   EXPECT_TRUE(battle::InGameCamera::IsEnabled() && North().IsMoving());
   EXPECT_EQ(Step(), "Last");
 }
+
+TEST_F(TutorialSteps, AStepThatEndsWithADropWaitsForTheFingerToLetGo) {
+  Start({"CollectNewUnit", "LootBox"});
+  Player().SetCurrentWall(North());
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Hint()); }, 5));
+  _finger.Press(PickUpPoint(Player()));
+  _finger.Rest(0.3f);
+  const int carried = Player().CollectedUnitCount();
+  ASSERT_GT(carried, 0);
+  const auto idle = std::ranges::find_if(Player().OwnedUnits(), [](const auto& unit) { return !unit->Collected(); });
+  ASSERT_NE(idle, Player().OwnedUnits().end());
+  (*idle)->Object().SetPosition(North().Object().Position() - kForward * 1.5f);
+  North().AddPusher(*idle->As<PusherBehaviour>(), {});
+  RunSeconds(1);
+  EXPECT_EQ(Step(), "CollectNewUnit");
+  EXPECT_EQ(Player().CollectedUnitCount(), carried) << "nothing is dropped where the finger happens to be";
+
+  const auto pushers = std::ssize(North().Pushers());
+  _finger.MoveTo(DropPoint(Player(), North()));
+  _finger.Release();
+  ASSERT_TRUE(RunToStep("LootBox", 1));
+  RunSeconds(0.6);
+  EXPECT_FALSE(Player().Collector()->IsEnabled());
+  EXPECT_GE(std::ssize(North().Pushers()), pushers + carried);
+}
+
+TEST_F(TutorialSteps, TheGlidingHandLeavesInSightWhatItPointsAtAndWhatTheFingerCarries) {
+  Start({"Archer"});
+  const Ref<GlidingHand> hand = Level().Object().GetInChildren<GlidingHand>(Inactive::Include);
+  const auto isDown = [hand] { return hand->Object().IsActive() && hand->Object().LocalScale().x < 1.01f; };
+  ASSERT_TRUE(RunUntil(isDown, 5));
+  const Ref<battle::ArcherBehaviour> archer = Level().Archers().front();
+  const Rect drawn = hand->Object().Get<RectTransform>()->ScreenRect();
+  for (const float height : {1.0f, 2.0f})
+    EXPECT_FALSE(drawn.Contains(ScreenPointOf(archer->Position() + kUp * height)));
+
+  _finger.Press(Vec2(hand->Object().Position()));
+  _finger.Rest(0.3f);
+  EXPECT_TRUE(archer->Collected());
+  EXPECT_FALSE(RunUntil([hand] { return hand->Object().IsActive(); }, 2)) << "while the finger carries";
+}
+
+/// The tutorial's texts at each shape of screen that its views must hold on.
+class TutorialTexts : public TutorialSteps, public testing::WithParamInterface<PixelSize> {
+ protected:
+  TutorialTexts() { _host.screen.size = GetParam(); }
+
+  /// Also the banner, once it has popped in.
+  static std::vector<Rect> Texts() {
+    std::vector<Rect> texts;
+    if (Hint()) texts.push_back(Hint()->CaptionRect());
+    const Ref<Text> banner = Scene::Find<SuccessWordsElement>()->Object().GetInChildren<Text>();
+    if (banner && banner->Object().LocalScale().x >= 1) {
+      const Vec2 middle(banner->Object().Position());
+      texts.push_back(Rect::Around(middle, banner->PreferredSize() * Canvas::ScreenScale()));
+    }
+    return texts;
+  }
+
+  /// The units, the castle, the walls and their corners, and a crate.
+  static std::vector<Vec3> Sights() {
+    constexpr float kChest = 1.2f;
+    std::vector<Vec3> sights{Player().Castle()->Object().Position() + kUp * 2.5f};
+    for (const auto& unit : Player().OwnedUnits()) sights.push_back(unit->Position() + kUp * kChest);
+    for (const auto& wall : Player().WallController()->Walls()) sights.push_back(wall->Object().Position() + kUp);
+    for (const auto& corner : Player().WallController()->Corners()) sights.push_back(corner->Object().Position());
+    if (const auto crate = Scene::Find<battle::LootBoxBehaviour>()) sights.push_back(crate->Object().Position() + kUp);
+    return sights;
+  }
+
+  void ExpectAllInSight(std::string_view when) {
+    ASSERT_TRUE(RunUntil([] { return Texts().size() == 2; }, 1)) << when;
+    const std::vector<Rect> texts = Texts();
+    EXPECT_TRUE(texts[0].Intersection(texts[1]).IsEmpty()) << when;
+    for (const Vec3& sight : Sights()) {
+      for (const Rect& text : texts) EXPECT_FALSE(text.Contains(ScreenPointOf(sight))) << when;
+    }
+  }
+};
+
+TEST_P(TutorialTexts, LeaveTheTerritoryAndWhatIsAskedForInSight) {
+  Start({"LootBox", "CastleMove"});
+  ASSERT_TRUE(RunUntil([] { return Shows("Tap on box for reward"); }, 5));
+  ExpectAllInSight("the crate's hint and banner");
+  _finger.Tap(Vec2(Hint()->HandImage().Position()));
+  ASSERT_TRUE(RunUntil([] { return Shows("Drop units beside the castle"); }, 15));
+  ExpectAllInSight("the castle's hint and banner");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialTexts,
+                         testing::Values(PixelSize{540, 960}, PixelSize{450, 1050}, PixelSize{768, 1024}));
 
 }  // namespace
 

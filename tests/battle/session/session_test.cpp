@@ -13,6 +13,7 @@
 #include "game_data/game_config.h"
 #include "game_data/upgrades/upgrade_tables.h"
 #include "support/pictures.h"
+#include "support/remote_settings.h"
 
 namespace battle {
 namespace {
@@ -142,6 +143,24 @@ TEST_F(SessionTest, TheTimerDefeatsTheSmallestSideAndItsBonusIsPaidOnce) {
   EXPECT_EQ(_won, false) << "the player is the smaller of the two that are left";
   EXPECT_FALSE(_shell->showsDefeatTimer);
 }
+
+class ServedTimeout : public SessionTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(ServedTimeout, GivesWayToTheBuiltInOneUnlessItIsAPositiveNumber) {
+  constexpr float kBuiltIn = 180;
+  test_support::DeliverRemoteSettings(fmt::format(R"({{"DefeatTimeout": {}}})", GetParam()));
+  LoadLevel(kThreeSides);
+  StartEmptyBattle();
+  RunSeconds(1);
+  const bool isPositive = GetParam() == "0.1";
+  EXPECT_EQ(std::ranges::any_of(SessionController::Actors(), &ActorController::IsDefeated), isPositive);
+  if (!isPositive) {
+    EXPECT_NEAR(_shell->defeatTime, kBuiltIn - 1, 0.05f);
+    EXPECT_GE(CountLogged(fmt::format("DefeatTimeout of {} is not a positive number", GetParam())), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServedTimeout, testing::Values("0", "-30", "0.1"));
 
 TEST_F(SessionTest, OfEquallySmallSidesTheLastThatStandsLoses) {
   LoadLevel(kThreeSides);

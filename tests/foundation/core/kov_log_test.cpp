@@ -39,5 +39,18 @@ TEST_F(KovLogTest, DropsLinesBelowItsLevel) {
   EXPECT_THAT(_log, ElementsAre(FieldsAre(LogLevel::Warning, "[Hub] : w"), FieldsAre(LogLevel::Error, "[Hub] : e")));
 }
 
+TEST_F(KovLogTest, KeepsANameGivenLaterAfterItsTextIsGoneAndSoDoItsCopies) {
+  KovLog::SetDebugModeOn(true);
+  KovLog log("Hub", DebugLevels::Debug);
+  log.SetComponentName(fmt::format("{}Reporting", "KovGmSession"));
+  const KovLog copy = log;
+  log.SetComponentName("Outbox");
+  copy.Error("e");
+  log.Error("e");
+  EXPECT_EQ(copy.ComponentName(), "[KovGmSessionReporting] ");
+  EXPECT_THAT(_log, ElementsAre(FieldsAre(LogLevel::Error, "[KovGmSessionReporting] : e"),
+                                FieldsAre(LogLevel::Error, "[Outbox] : e")));
+}
+
 }  // namespace
 }  // namespace foundation

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/numbers/scientific_float_extensions.h"
+#include "support/engine_test.h"
 
 namespace foundation {
 namespace {
@@ -96,6 +97,24 @@ TEST(ScientificFloatTest, BeautifiesWithLettersForEachThreePowers) {
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(Beautify(number), text);
   EXPECT_EQ(Beautify(12'345'678, 0), "12m");
+}
+
+using ScientificRandomTest = test_support::EngineTest;
+
+TEST_F(ScientificRandomTest, RandomScalesByAFactorWithinItsBounds) {
+  const Big value(4, 10);
+  Big least = value;
+  Big most = value;
+  for (int draw = 0; draw < 1000; ++draw) {
+    const Big drawn = Random(value, 0.25f, 0.5f);
+    least = std::min(least, drawn);
+    most = std::max(most, drawn);
+  }
+  EXPECT_GE(least, Big(3, 10));
+  EXPECT_LT(least, Big(3.1f, 10));
+  EXPECT_LE(most, Big(6, 10));
+  EXPECT_GT(most, Big(5.9f, 10));
+  EXPECT_EQ(Random(value, 0, 0), value);
 }
 
 }  // namespace

@@ -42,7 +42,18 @@ TEST_F(ObjectPoolTest, ReusesTheOldestCopyAtItsNewPlace) {
   EXPECT_TRUE(second->IsActiveAndEnabled());
   EXPECT_EQ(second->Object().LocalPosition(), Vec3(-9, 2, 3));
   EXPECT_NEAR(second->Object().Forward().x, 1, 1e-5);
-  EXPECT_THAT(Pool::GetSpawned<Spark>(_spark, Pool::GetPooled<Spark>(_spark)), ElementsAre(first, second));
+  EXPECT_THAT(Pool::GetSpawned<Spark>(_spark, Pool::GetPooled<Spark>(_spark), true), ElementsAre(first, second));
+}
+
+TEST_F(ObjectPoolTest, AGivenListIsEmptiedFirstUnlessTheCopiesAreToBeAppended) {
+  const Ref<SceneObject> used = Pool::Spawn(_spark);
+  const Ref<SceneObject> idle = Pool::Spawn(_spark);
+  Pool::Recycle(*idle);
+  const Ref<SceneObject> other = Scene::Create("Other");
+  EXPECT_THAT(Pool::GetPooled(_spark, {other}), ElementsAre(idle));
+  EXPECT_THAT(Pool::GetPooled(_spark, {other}, true), ElementsAre(other, idle));
+  EXPECT_THAT(Pool::GetSpawned(_spark, {other}), ElementsAre(used));
+  EXPECT_THAT(Pool::GetSpawned(_spark, {other}, true), ElementsAre(other, used));
 }
 
 TEST_F(ObjectPoolTest, SecondRecycleDestroysTheCopyAndItIsNeverHandedOutAgain) {

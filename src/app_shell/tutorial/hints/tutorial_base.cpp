@@ -1,12 +1,13 @@
 #include "app_shell/tutorial/hints/tutorial_base.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/input/input_controller.h"
 #include "foundation/routines/coroutine_controller.h"
 
 namespace app_shell {
 
-void TutorialBase::AnimateHint(Action onComplete, std::string_view text, float speedMultiplier) {
+void TutorialBase::Animate(Action onComplete, std::string_view text, float speedMultiplier) {
   _isClicked = false;
   Object().SetActive(true);
   if (!text.empty()) Text().SetText(text);
@@ -26,6 +27,18 @@ void TutorialBase::PointAt(Vec2 screenPoint) const { HandImage().Parent()->SetPo
 
 void TutorialBase::MoveCaptionTo(Vec2 screenPoint) const {
   Object().SetPosition(Object().Position() + Vec3(screenPoint, 0) - Text().Object().Position());
+}
+
+Rect TutorialBase::CaptionRect() const {
+  const Ref<SceneObject> spot = HandImage().Parent();
+  Rect box = Rect::Around(Vec2(Text().Object().Position()), {});
+  for (SceneObject* part : Object().Children()) {
+    const Ref<RectTransform> rectangle = part->Get<RectTransform>();
+    if (part == spot.Get() || !rectangle) continue;
+    const Rect shown = rectangle->ScreenRect();
+    box = {glm::min(box.min, shown.min), glm::max(box.max, shown.max)};
+  }
+  return box;
 }
 
 void TutorialBase::FinishOnPress() {

@@ -23,13 +23,15 @@ class TutorialBase : public Component {
   bool IsClicked() const { return _isClicked; }
 
   /// An empty text leaves the caption as it was. `onComplete` runs once the view has closed.
-  void AnimateHint(Action onComplete, std::string_view text, float speedMultiplier);
+  void Animate(Action onComplete, std::string_view text, float speedMultiplier);
   /// The view closes after this frame's updates.
   void OnFinish() { _isClicked = true; }
   /// Takes the hand to a screen point. The caption stays.
   void PointAt(Vec2 screenPoint) const;
   /// Moves the whole view, until it is played again, so that the middle of its caption is at a screen point.
   void MoveCaptionTo(Vec2 screenPoint) const;
+  /// On the screen: the caption's plate and the notes beside it, without the hand.
+  Rect CaptionRect() const;
 
  protected:
   explicit TutorialBase(Fields fields) : _fields(fields) {}

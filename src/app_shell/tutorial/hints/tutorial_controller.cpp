@@ -16,7 +16,7 @@ void TutorialController::Play(TutorialType type, Action onComplete, std::string_
     _activeTutorial = {};
     onComplete();
   };
-  _activeTutorial->AnimateHint({this, onClosed}, text, speedMultiplier);
+  _activeTutorial->Animate({this, onClosed}, text, speedMultiplier);
 }
 
 void TutorialController::StopActiveTutorial() const {

@@ -4,6 +4,7 @@
 
 #include "app_shell/panels/in_game_panel.h"
 #include "app_shell/tutorial/hints/tutorial_controller.h"
+#include "app_shell/tutorial/text_places.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/hands/unit_collect_controller.h"
 #include "battle/sides/king_behaviour.h"
@@ -25,6 +26,7 @@ void BaseTutorial::Play() { RunAside(ExecuteAndComplete()); }
 
 Routine BaseTutorial::ExecuteAndComplete() {
   co_await Execute();
+  co_await Until([this] { return !_switchingOff.IsRunning(); });
   std::exchange(_completeAction, {})();
 }
 
@@ -40,12 +42,19 @@ Wait BaseTutorial::ForEver() {
 
 battle::UnitSpawnController& BaseTutorial::Spawner() const { return *Player().Castle()->CastleSpawner(); }
 
-void BaseTutorial::ToggleCollector(bool toggle) const {
+void BaseTutorial::ToggleCollector(bool toggle) {
+  _switchingOff.Stop();
   if (toggle) {
     Player().Collector()->Enable();
   } else {
-    Player().Collector()->Disable();
+    _switchingOff = RunAside(SwitchOffOnceDropped());
   }
+}
+
+Routine BaseTutorial::SwitchOffOnceDropped() const {
+  // Switched off, the hand would drop what it holds where the finger happens to be.
+  co_await Until([this] { return !Player().HasCollectedUnits(); });
+  Player().Collector()->Disable();
 }
 
 void BaseTutorial::Strengthen(Ref<battle::CityWall> wall, Ref<battle::PusherBehaviour> pusher, int count) {
@@ -62,7 +71,12 @@ void BaseTutorial::SetKingSpeech(std::string text) const {
 
 void BaseTutorial::ShowInfo(std::string_view text, float stayDuration) const {
   const Ref<InGamePanel> panel = InGamePanel::Active();
-  if (panel && _fields.hasInfoText) panel->ShowInfo(text, {}, {}, false, stayDuration);
+  if (!panel || !_fields.hasInfoText) return;
+  panel->ShowInfo(text, {}, {}, false, stayDuration);
+  SuccessWordsElement& banner = panel->Banner();
+  const std::optional<Span> field = FieldOnScreen(Player());
+  const std::optional<float> height = field ? BannerHeight(*field, RoomOnScreen(), banner.TextHeight()) : std::nullopt;
+  if (height) banner.PlaceAt(*height);
 }
 
 void BaseTutorial::HideInfo() {
@@ -103,9 +117,25 @@ Routine BaseTutorial::PlayHint(Hint hint) {
   overlay->Play(hint.type, {_running, [this] { _isHintShowing = false; }}, hint.caption, 1, hint.yPos);
   _isHintShowing = static_cast<bool>(overlay->ActiveTutorial());
   while (_isHintShowing) {
-    if (hint.captionAim) overlay->ActiveTutorial()->MoveCaptionTo(hint.captionAim());
-    if (hint.aim) overlay->ActiveTutorial()->PointAt(hint.aim());
+    TutorialBase& view = *overlay->ActiveTutorial();
+    if (hint.captionAim) {
+      view.MoveCaptionTo(hint.captionAim());
+    } else {
+      KeepClearOfField(view);
+    }
+    if (hint.aim) view.PointAt(hint.aim());
     co_await NextFrame();
+  }
+}
+
+void BaseTutorial::KeepClearOfField(const TutorialBase& view) const {
+  const std::optional<Span> field = FieldOnScreen(Player());
+  if (!field) return;
+  const Vec2 middle(view.Text().Object().Position());
+  const Rect caption = view.CaptionRect();
+  const Span extent{caption.min.y - middle.y, caption.max.y - middle.y};
+  if (const std::optional<float> height = CaptionHeight(*field, RoomOnScreen(), extent)) {
+    view.MoveCaptionTo({middle.x, *height});
   }
 }
 

@@ -15,6 +15,8 @@ class UnitSpawnController;
 
 namespace app_shell {
 
+class TutorialBase;
+
 /// One step of the tutorial, written as a routine from its start to its end. The switches that it sets carry over to
 /// the next step; its hints, waits and subscriptions do not. A step whose wall is missing is skipped.
 class BaseTutorial : public Component {
@@ -41,7 +43,7 @@ class BaseTutorial : public Component {
     float yPos = 0;
     /// Without one, the hand stays by the caption.
     Aim aim;
-    /// For a caption that must keep clear of something on the screen. It takes the place of `yPos`.
+    /// Without one, the caption keeps clear of the player's territory if it can, and otherwise stays at `yPos`.
     Aim captionAim;
   };
 
@@ -59,7 +61,8 @@ class BaseTutorial : public Component {
   TutorialLevelBehaviour& TutorialLevel() const { return *_tutorialLevel; }
   TutorialPlayerController& Player() const { return _tutorialLevel->TutorialPlayer(); }
   battle::UnitSpawnController& Spawner() const;
-  void ToggleCollector(bool toggle) const;
+  /// The hand is switched off only once the finger has let go of what it carries. Until then the step does not end.
+  void ToggleCollector(bool toggle);
   /// Lists one pusher on the wall so many times, with a power that no balance changes.
   static void Strengthen(Ref<battle::CityWall> wall, Ref<battle::PusherBehaviour> pusher, int count);
 
@@ -86,7 +89,10 @@ class BaseTutorial : public Component {
   /// The step is done when this ends.
   virtual Routine Execute() = 0;
   Routine ExecuteAndComplete();
+  Routine SwitchOffOnceDropped() const;
   Routine PlayHint(Hint hint);
+  /// Takes the caption clear of the player's territory, if there is room for it.
+  void KeepClearOfField(const TutorialBase& view) const;
 
   Fields _fields;
   Ref<TutorialLevelBehaviour> _tutorialLevel;
@@ -94,6 +100,7 @@ class BaseTutorial : public Component {
   Action _completeAction;
   Scope _running;
   RoutineHandle _hint;
+  RoutineHandle _switchingOff;
   /// Whether what the overlay plays is this step's, and has not been stopped.
   bool _isHintShowing = false;
 };

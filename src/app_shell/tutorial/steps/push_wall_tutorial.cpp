@@ -23,7 +23,7 @@ Routine PushWallTutorial::Execute() {
   ToggleCollector(false);
   _fields.customHand->Hide();
   HideArrow();
-  if (_fields.isLastTutorial) co_await HandOverCamera();
+  if (_fields.gestureHands) co_await HandOverCamera();
   if (_fields.keepsPushers) co_return;
   co_await RealSeconds(2);
   wall->RemovePushers();

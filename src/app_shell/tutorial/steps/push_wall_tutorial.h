@@ -15,8 +15,7 @@ class PushWallTutorial final : public BaseTutorial {
     Ref<GlidingHand> customHand;
     /// Whether the pushers stay at work for the next step.
     bool keepsPushers = false;
-    /// The last step hands the camera over, showing these hands, and leaves the rest to the battle.
-    bool isLastTutorial = false;
+    /// Only for the last step, which hands the camera over, showing these hands, and leaves the rest to the battle.
     Ref<GestureHands> gestureHands;
   };
 
