@@ -102,7 +102,7 @@ void WatchMoments(Playtest& test) {
   test.Watch(AfterAWhile(
       test, 0.3,
       [&test] {
-        return SessionController::IsRunning() && test.Finger().IsDown() &&
+        return SessionController::IsRunning() && !TutorialStep().empty() && test.Finger().IsDown() &&
                !SessionController::Player()->Collector()->IsEmpty();
       },
       "-carry"));

@@ -76,6 +76,8 @@ void PayOwedWin() {
   if (!win) return PlayerData::SetOwedWin(std::nullopt);  // What is kept for another level is void.
   Log::Info("The last game was won, and its {} diamonds are paid now.", win->diamonds);
   game_data::StatHelper::AddOutGameCurrency(win->diamonds);
+  // Only with persistent progress has the level's step outlived the app; else it is begun again, to be counted.
+  KovGm::PlayerProgress().StartProgress();
   ReportGame(true);
   AdvanceLevel();
   PlayerData::SetOwedWin(std::nullopt);

@@ -34,9 +34,20 @@ void ScoreElement::UpdateScore() const {
   if (_active) _fields.point->SetText(FixedText(_actor->Size()));
 }
 
-void ScoreElement::GlideTo(float y) {
-  constexpr float kSeconds = 0.4f;
-  if (std::exchange(_destination, y) != y) tween::LocalMoveAxis(this, Object(), tween::Axis::Y, y, kSeconds);
+void ScoreElement::GlideTo(Vec3 slot, int lane) {
+  // 0.4 s in all. Every row goes up or down at the same time, so that those that keep their order keep their distance.
+  constexpr float kStepSeconds = 0.12f;
+  constexpr float kPassSeconds = 0.16f;
+  constexpr float kLaneWidth = 310;  // Canvas units: a row and a gap.
+  if (std::exchange(_destination, slot.y) == slot.y) return;
+  const auto move = [this](tween::Axis axis, float to, float seconds) {
+    return tween::LocalMoveAxis(this, Object(), axis, to, seconds);
+  };
+  _glide.Kill();
+  _glide = tween::Sequence(this)
+               .Append(move(tween::Axis::X, slot.x + kLaneWidth * static_cast<float>(lane), kStepSeconds))
+               .Append(move(tween::Axis::Y, slot.y, kPassSeconds))
+               .Append(move(tween::Axis::X, slot.x, kStepSeconds));
 }
 
 }  // namespace app_shell

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app_shell/layer.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -30,13 +31,15 @@ class ScoreElement final : public Component {
 
   void Setup(Ref<battle::ActorController> actor);
   void UpdateScore() const;
-  /// To that local height, unless it is there or on its way already.
-  void GlideTo(float y);
+  /// To that local place, unless it is there or on its way already: out to its lane beside the board, past the rows
+  /// that it overtakes or that overtake it, and back. Lane 0 is the board's own.
+  void GlideTo(Vec3 slot, int lane);
 
  private:
   Fields _fields;
   Ref<battle::ActorController> _actor;
   std::optional<float> _destination;
+  Tween _glide;
   bool _active = false;
 };
 

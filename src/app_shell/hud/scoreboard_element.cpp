@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ranges>
 
+#include "app_shell/hud/passing_lanes.h"
 #include "battle/session/scoreboard.h"
 #include "battle/sides/actor_controller.h"
 #include "engine/core/log.h"
@@ -30,6 +32,7 @@ bool ScoreboardElement::FillRows(const battle::Scoreboard& scoreboard) {
   _activeElements.clear();
   _defeatedElements.clear();
   _elementPositions.clear();
+  _arranged.clear();
   for (const Ref<ActorController>& actor : scoreboard.OrderedActors()) {
     if (_activeElements.size() == _fields.scoreElements.size()) return false;
     ScoreElement& row = *_activeElements.emplace_back(_fields.scoreElements[_activeElements.size()]);
@@ -55,9 +58,16 @@ void ScoreboardElement::UpdateScores() {
   std::ranges::stable_sort(_activeElements, std::greater(), [](const auto& row) { return row->Actor()->Size(); });
   if (_elementPositions.empty()) return;
 
-  auto slot = _elementPositions.begin();
-  for (const Ref<ScoreElement>& row : _activeElements) row->GlideTo((slot++)->y);
-  for (const Ref<ScoreElement>& row : std::views::reverse(_defeatedElements)) row->GlideTo((slot++)->y);
+  std::vector<Ref<ScoreElement>> arranged = _activeElements;
+  std::ranges::copy(std::views::reverse(_defeatedElements), std::back_inserter(arranged));
+  std::vector<size_t> from;
+  for (const Ref<ScoreElement>& row : arranged) {
+    const auto was = std::ranges::find(_arranged, row);
+    from.push_back(was != _arranged.end() ? static_cast<size_t>(was - _arranged.begin()) : from.size());
+  }
+  const std::vector<int> lanes = PassingLanes(from);
+  for (size_t slot = 0; slot < arranged.size(); ++slot) arranged[slot]->GlideTo(_elementPositions[slot], lanes[slot]);
+  _arranged = std::move(arranged);
 }
 
 void ScoreboardElement::OnActorDefeat(const ActorController& actor) {

@@ -12,7 +12,8 @@ class Scoreboard;
 namespace app_shell {
 
 /// The HUD's ranking of the sides by territory. A layout group on or below its object gives the rows their slots;
-/// from then on they glide between those, and the defeated sides fill them from the bottom.
+/// from then on they glide between those, passing one another side by side, and the defeated sides fill them from the
+/// bottom.
 class ScoreboardElement final : public Component {
  public:
   struct Fields {
@@ -40,6 +41,8 @@ class ScoreboardElement final : public Component {
   std::vector<Ref<ScoreElement>> _defeatedElements;
   /// The slots from the top. Empty until the layout has placed the rows.
   std::vector<Vec3> _elementPositions;
+  /// Every row, in the order of the slots that they were last sent to.
+  std::vector<Ref<ScoreElement>> _arranged;
   Scope _battle;
 };
 

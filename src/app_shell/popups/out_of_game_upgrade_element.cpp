@@ -17,6 +17,8 @@ constexpr Color kBoughtIconTint{0.25f, 0.25f, 0.25f, 1};
 constexpr Color kBoughtPrice{0, 1, 0, 1};
 constexpr Color kTooDearPrice{1, 0.25f, 0.25f, 1};
 constexpr Color kTooDearButtonTint{0.55f, 0.55f, 0.62f, 1};
+/// Darker than the rows that can be bought or have been.
+constexpr Color kLockedCardTint{0.72f, 0.74f, 0.82f, 1};
 
 std::string Describe(const game_data::UIOutStatDO& stat) {
   std::string text;
@@ -40,16 +42,17 @@ void OutOfGameUpgradeElement::Setup(const game_data::UIOutStatDO& stat) {
   SetUIToIndex(stat.purchased ? Look::Bought : onSale);
 }
 
-void OutOfGameUpgradeElement::SetUIToIndex(Look look) const {
+void OutOfGameUpgradeElement::SetUIToIndex(Look look) {
+  _look = look;
   const auto index = static_cast<size_t>(look);
   _fields.background->SetSprite(_fields.bgs.at(index));
-  _fields.buttonImage->SetSprite(_fields.buttons.at(index));
   _fields.diamond->SetSprite(_fields.diamonds.at(index));
   _fields.icon->SetColor(look == Look::Bought ? kBoughtIconTint : kWhite);
-  if (look != Look::Bought) return;
-  _fields.button->SetInteractable(false);
-  _fields.buttonImage->SetColor(kWhite);
-  _fields.costText->SetColor(kBoughtPrice);
+  if (look == Look::Bought) {
+    _fields.button->SetInteractable(false);
+    _fields.costText->SetColor(kBoughtPrice);
+  }
+  ShowState();
 }
 
 void OutOfGameUpgradeElement::SetLock(bool locked) {
@@ -64,9 +67,24 @@ void OutOfGameUpgradeElement::SetLock(bool locked) {
 bool OutOfGameUpgradeElement::IsAffordable() const { return StatHelper::GetOutGameCurrency() >= _cost; }
 
 void OutOfGameUpgradeElement::CheckPrice() const {
-  const bool isTooDear = !_locked && !IsAffordable();
-  _fields.costText->SetColor(isTooDear ? kTooDearPrice : kWhite);
-  _fields.buttonImage->SetColor(isTooDear ? kTooDearButtonTint : kWhite);
+  _fields.costText->SetColor(!_locked && !IsAffordable() ? kTooDearPrice : kWhite);
+  ShowState();
+}
+
+OutOfGameUpgradeElement::State OutOfGameUpgradeElement::CurrentState() const {
+  if (_look == Look::Bought) return State::Bought;
+  if (_locked) return State::Locked;
+  return IsAffordable() ? State::OnSale : State::TooDear;
+}
+
+void OutOfGameUpgradeElement::ShowState() const {
+  const State state = CurrentState();
+  _fields.caption->SetText(_fields.captions.at(static_cast<size_t>(state)));
+  _fields.caption->SetColor(state == State::Bought ? kBoughtPrice : kWhite);
+  _fields.buttonImage->SetSprite(state == State::Locked ? _fields.lockedButton
+                                                        : _fields.buttons.at(static_cast<size_t>(_look)));
+  _fields.buttonImage->SetColor(state == State::TooDear ? kTooDearButtonTint : kWhite);
+  _fields.background->SetColor(state == State::Locked ? kLockedCardTint : kWhite);
 }
 
 void OutOfGameUpgradeElement::OnPurchaseButtonClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "app_shell/layer.h"
@@ -15,13 +16,17 @@ struct UIOutStatDO;
 
 namespace app_shell {
 
-/// One purchase on the track of permanent upgrades: locked, on offer or bought.
+/// One purchase on the track of permanent upgrades: bought, on sale, too dear or locked. Each state has a button,
+/// a caption and an icon of its own.
 class OutOfGameUpgradeElement final : public Component {
  public:
   /// A milestone is the last upgrade of a round, not yet bought.
   enum class Look { Bought = 0, Plain = 1, Milestone = 2 };
   /// By `Look`.
   using Sprites = std::array<Asset<Sprite>, 3>;
+  enum class State { Bought, OnSale, TooDear, Locked };
+  /// By `State`.
+  using Captions = std::array<std::string, 4>;
 
   struct Fields {
     Ref<Image> background;
@@ -33,9 +38,14 @@ class OutOfGameUpgradeElement final : public Component {
     Ref<Text> title;
     Ref<Text> description;
     Ref<Text> costText;
+    /// Above the price or the lock.
+    Ref<Text> caption;
     Sprites bgs;
     Sprites buttons;
     Sprites diamonds;
+    /// The button of a row that cannot be bought yet.
+    Asset<Sprite> lockedButton;
+    Captions captions;
   };
 
   explicit OutOfGameUpgradeElement(Fields fields) : _fields(std::move(fields)) {}
@@ -53,16 +63,20 @@ class OutOfGameUpgradeElement final : public Component {
   /// Shows whether the player can afford it.
   void CheckPrice() const;
   void OnPurchaseButtonClick();
+  State CurrentState() const;
 
  private:
   bool IsAffordable() const;
-  void SetUIToIndex(Look look) const;
+  void SetUIToIndex(Look look);
+  /// The button, the caption and the card of the current state.
+  void ShowState() const;
 
   Fields _fields;
   Event<OutOfGameUpgradeElement&> _purchased;
   /// Diamonds.
   int _cost = 0;
   int _level = 0;
+  Look _look = Look::Plain;
   bool _locked = false;
 };
 

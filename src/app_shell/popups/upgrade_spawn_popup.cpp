@@ -46,6 +46,7 @@ Event<const UnitData&>& UpgradeSpawnPopup::OnUnitPurchased() { return ClassState
 void UpgradeSpawnPopup::OnAttached() {
   _redManBasePos = _fields.redMan.element->AnchoredPosition();
   _backgroundBasePos = _fields.background.element->AnchoredPosition();
+  _sheetHeight = _fields.background.element->Size().y;
 }
 
 bool UpgradeSpawnPopup::OpenPopup(const std::shared_ptr<PopupParams>& popupParams) {
@@ -56,6 +57,7 @@ bool UpgradeSpawnPopup::OpenPopup(const std::shared_ptr<PopupParams>& popupParam
   }
   for (const auto& row : _fields.spawnElements) row->Object().SetActive(false);
   if (const auto params = std::dynamic_pointer_cast<UpgradeSpawnPopupParams>(popupParams)) FillRows(*params);
+  FitSheet();
   OnUpgradePopupToggle().Invoke(*this, true);
   LevelBehaviour::Completed().Add(_opening, [this] { OnLevelCompleted(); });
   return PopupView::OpenPopup(popupParams);
@@ -90,8 +92,23 @@ Ref<UpgradeSpawnElement> UpgradeSpawnPopup::FindSpawnElement(const UnitData& uni
   return found != rows.end() ? *found : nullptr;
 }
 
-void UpgradeSpawnPopup::ToggleSpawnElement(const UnitData& unitData, bool toggle) const {
-  if (const auto row = FindSpawnElement(unitData)) row->Object().SetActive(toggle);
+void UpgradeSpawnPopup::ToggleSpawnElement(const UnitData& unitData, bool toggle) {
+  const auto row = FindSpawnElement(unitData);
+  if (!row) return;
+  row->Object().SetActive(toggle);
+  FitSheet();
+}
+
+void UpgradeSpawnPopup::FitSheet() {
+  const auto hidden = std::ranges::count_if(_fields.spawnElements, [](const auto& row) { return !row->Object().IsActive(); });
+  const float drop = _fields.rowStep * static_cast<float>(hidden);
+  RectTransform& sheet = *_fields.background.element;
+  sheet.SetSize({sheet.Size().x, _sheetHeight - drop});
+  // The shopkeeper steps down with the sheet's top, unless he is on his way in or out.
+  RectTransform& shopkeeper = *_fields.redMan.element;
+  const bool isStanding = shopkeeper.AnchoredPosition() == ShopkeeperPlace();
+  _drop = drop;
+  if (isStanding) shopkeeper.SetAnchoredPosition(ShopkeeperPlace());
 }
 
 Vec2 UpgradeSpawnPopup::Summit() const {
@@ -104,7 +121,8 @@ Tween UpgradeSpawnPopup::Slide(const Slider& slider, Vec2 to) const {
 }
 
 void UpgradeSpawnPopup::OpeningAnimation() {
-  for (const Slider& slider : {_fields.redMan, _fields.background}) Slide(slider, slider.target->AnchoredPosition());
+  Slide(_fields.redMan, ShopkeeperPlace());
+  Slide(_fields.background, _fields.background.target->AnchoredPosition());
 }
 
 void UpgradeSpawnPopup::ClosingAnimation() {

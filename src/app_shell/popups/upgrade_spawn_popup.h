@@ -34,9 +34,12 @@ class UpgradeSpawnPopup final : public PopupView {
   struct Fields {
     PopupView::Fields popup;
     std::vector<Ref<UpgradeSpawnElement>> spawnElements;
-    /// The shopkeeper.
+    /// The shopkeeper, who stands on the sheet.
     Slider redMan;
+    /// The sheet of rows. It stands on its lower edge, and gets shorter by `rowStep` for each row that is hidden.
     Slider background;
+    /// Canvas units: a row's height and the gap after it.
+    float rowStep = 0;
   };
 
   static constexpr std::string_view kContentType = "UpgradeSpawnPopup";
@@ -50,7 +53,7 @@ class UpgradeSpawnPopup final : public PopupView {
 
   /// The row that shows that kind; empty if none does.
   Ref<UpgradeSpawnElement> FindSpawnElement(const game_data::UnitData& unitData) const;
-  void ToggleSpawnElement(const game_data::UnitData& unitData, bool toggle) const;
+  void ToggleSpawnElement(const game_data::UnitData& unitData, bool toggle);
   /// The screen point above the middle of the sheet that is level with the top of the shopkeeper.
   Vec2 Summit() const;
 
@@ -67,6 +70,9 @@ class UpgradeSpawnPopup final : public PopupView {
 
   Tween Slide(const Slider& slider, Vec2 to) const;
   void FillRows(const UpgradeSpawnPopupParams& params);
+  /// Leaves no room for the hidden rows, so that no gap is left where one was.
+  void FitSheet();
+  Vec2 ShopkeeperPlace() const { return _fields.redMan.target->AnchoredPosition() - Vec2(0, _drop); }
   void OnLevelCompleted() const;
 
   Fields _fields;
@@ -74,6 +80,10 @@ class UpgradeSpawnPopup final : public PopupView {
   Scope _opening;
   Vec2 _redManBasePos{};
   Vec2 _backgroundBasePos{};
+  /// Of the sheet with every row shown.
+  float _sheetHeight = 0;
+  /// How much lower the sheet's top and the shopkeeper are for the hidden rows.
+  float _drop = 0;
 };
 
 }  // namespace app_shell

@@ -10,6 +10,7 @@
 #include "battle/areas/train_area_behaviour.h"
 #include "battle/feedback/sign_behaviour.h"
 #include "battle/units/animation_event_handler.h"
+#include "content/battle/kept_on_screen.h"
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/battle/screen_sized.h"
@@ -71,6 +72,7 @@ SceneObject& AddBonusLabel(SceneObject& parent, std::string_view picture, std::s
   SceneObject& canvas = AddWorldCanvas(parent, "Label", {0.8f, 3.8f, 0.6f * kAreaRadius});
   canvas.Add<foundation::Billboard>();
   canvas.Add<ScreenSized>();
+  canvas.Add<KeptOnScreen>({.shown = {{-96, -28}, {82, 28}}});
   kit::AddPanel(canvas, kit::At({}, {164, 50}), "frames/pill");
   kit::AddIcon(canvas, kit::At({-68, 0}, Vec2(56)), picture);
   kit::AddLabel(canvas, kit::At({18, 0}, {112, 50}), std::move(text), {.size = 36});

@@ -8,6 +8,7 @@
 #include "battle/feedback/text_bubble_behaviour.h"
 #include "battle/sides/king_anim_behaviour.h"
 #include "battle/sides/king_behaviour.h"
+#include "content/battle/kept_on_screen.h"
 #include "content/battle/layers.h"
 #include "content/battle/screen_sized.h"
 #include "content/models/king_model.h"
@@ -66,6 +67,7 @@ Text& AddTextBox(SceneObject& canvas) {
   constexpr float kTextSize = 80;  // For a single word; a sentence shrinks to fit.
   canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 20, .isDepthTested = false});
   canvas.Add<ScreenSized>();
+  canvas.Add<KeptOnScreen>({.shown = {{-kSize.x / 2, 0}, {kSize.x / 2, kSize.y + kTail}}});
   return kit::AddSpeechBubble(canvas, kit::At({0, kSize.y / 2 + kTail}, kSize), {}, kTextSize);
 }
 

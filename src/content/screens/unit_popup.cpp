@@ -72,16 +72,19 @@ UpgradeSpawnPopup::Slider SlidingTo(SceneObject& element, Vec2 position) {
 }  // namespace
 
 app_shell::PopupView& BuildUnitPopup(SceneObject& root) {
-  constexpr float kSheetTop = kSheetSize.y + 40;
-  constexpr Vec2 kKingPlace{-360, kSheetTop + 130};
+  constexpr float kSheetBottom = 40;
+  constexpr Vec2 kKingPlace{-360, kSheetBottom + kSheetSize.y + 130};
   root.SetLocalScale(Vec3(1));
   SceneObject& king = AddIcon(root, At(anchor::kBottom, {kKingPlace.x, -400}, Vec2(300)), "kings/crown").Object();
-  const PopupParts sheet = AddPopupFrame(root, At(anchor::kBottom, {0, -kSheetSize.y / 2 - 100}, kSheetSize), "Army");
+  Placement sheetPlace = At(anchor::kBottom, {0, -kSheetSize.y - 100}, kSheetSize);
+  sheetPlace.pivot = anchor::kBottom;
+  const PopupParts sheet = AddPopupFrame(root, sheetPlace, "Army");
   sheet.body->Add<LayoutGroup>({.spacing = kRowGap, .alignment = anchor::kTop, .stretchesChildren = true});
 
   UpgradeSpawnPopup::Fields fields{.popup = {.closeButton = sheet.close},
                                    .redMan = SlidingTo(king, kKingPlace),
-                                   .background = SlidingTo(*sheet.frame, {0, kSheetTop - kSheetSize.y / 2})};
+                                   .background = SlidingTo(*sheet.frame, {0, kSheetBottom}),
+                                   .rowStep = kRowHeight + kRowGap};
   for (int row = 0; row < kRowCount; ++row) fields.spawnElements.emplace_back(AddRow(*sheet.body));
   return root.Add<UpgradeSpawnPopup>(std::move(fields));
 }

@@ -22,21 +22,24 @@ void BuildRow(SceneObject& row) {
   row.Add<RectTransform>(At({}, {0, OutOfGameUpgradesPopup::kRowHeight - kRowGap}));
   const Ref background = AddPanel(row, Fill(), "frames/card_blue");
   const ButtonParts buy =
-      AddPriceButton(row, "Buy", At(anchor::kRight, {-120, 4}, {204, 112}), Tone::Green, "icons/diamond");
+      AddPriceButton(row, "Buy", At(anchor::kRight, {-120, 4}, {204, 112}), Tone::Green, "icons/diamond", "Buy");
   const Asset<Sprite> diamond = buy.icon->GetSprite();
   auto& element = row.Add<OutOfGameUpgradeElement>(
       {.background = background,
        .icon = AddIcon(row, At(anchor::kLeft, {76, 5}, {104, 104}), "icons/upgrade"),
        .buttonImage = buy.background,
-       .lock = AddIcon(*buy.face, At({}, {66, 66}), "icons/lock"),
+       .lock = AddIcon(*buy.face, At({0.5f, 0.28f}, {}, {58, 58}), "icons/lock"),
        .diamond = buy.icon,
        .button = buy.button,
        .title = AddLabel(row, Fill({146, 72, 232, 12}), "", {.align = HorizontalAlign::Left}),
        .description = AddNote(row, Fill({146, 24, 232, 74}), "", {.size = kSmallSize, .align = HorizontalAlign::Left}),
        .costText = buy.price,
+       .caption = buy.caption,
        .bgs = {Sprite::Load("frames/card_grey"), Sprite::Load("frames/card_blue"), Sprite::Load("frames/card_gold")},
-       .buttons = {ButtonSprite(Tone::Grey), ButtonSprite(Tone::Green), ButtonSprite(Tone::Purple)},
-       .diamonds = {Sprite::Load("icons/check"), diamond, diamond}});
+       .buttons = {Sprite::Load("frames/well"), ButtonSprite(Tone::Green), ButtonSprite(Tone::Purple)},
+       .diamonds = {Sprite::Load("icons/check"), diamond, diamond},
+       .lockedButton = ButtonSprite(Tone::Grey),
+       .captions = {"Owned", "Buy", "Need", "Locked"}});
   buy.face->FindChild("lock")->SetActive(false);
   buy.button->Clicked().Add(&element, &OutOfGameUpgradeElement::OnPurchaseButtonClick);
 }

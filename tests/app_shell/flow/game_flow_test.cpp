@@ -159,6 +159,7 @@ TEST_F(GameFlow, AWinOutlastsWhateverEndsTheAppAndPaysItsDiamondsOnce) {
     StartAgain();
     EXPECT_EQ(PlayerData::FixedPlayerLevel(), level);
     EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), diamonds);
+    EXPECT_EQ(gm_client::KovGmPlayerProgress::ProgressLevel(), level) << "the service hears of the win";
     RunFrames();
     KillAndRestart();
     StartAgain();

@@ -1,8 +1,12 @@
 #include "app_shell/game_test.h"
 #include "battle/territory/castle_wall_controller.h"
+#include "content/battle/kept_on_screen.h"
 #include "content/levels/level_data.h"
 #include "content/levels/level_templates.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "game_data/facade/stat_helper.h"
 
 namespace app_shell {
@@ -25,6 +29,43 @@ TEST_F(ShippedLevelsTest, EveryLevelHasRoomForTheLargestRingsOnSale) {
         EXPECT_NEAR(wall->Length() / 2, content::kLargestRingHalfExtent, 0.01f);
         EXPECT_TRUE(wall->IsInMap());
         EXPECT_FALSE(wall->InCombat());
+      }
+    }
+    Restart();
+  }
+}
+
+/// The screen rectangle around what a world canvas shows.
+Rect OnScreen(const SceneObject& canvas) {
+  const Camera& camera = *Camera::Main();
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const SceneObject* part : canvas.Children()) {
+    const Rect local = part->Get<RectTransform>()->LocalRect();
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+      const Vec2 point(camera.WorldToScreenPoint(part->World().TransformPoint(Vec3(corner, 0))));
+      box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+  }
+  return box;
+}
+
+TEST_F(ShippedLevelsTest, NoLabelOfALevelsFirstViewIsCutByTheEdgeOfAnyShapeOfScreen) {
+  for (int level = 1, count = 1; level <= count; ++level) {
+    StartAtMenu(level);
+    count = static_cast<int>(content::LevelList().size());
+    StartBattle();
+    RunSeconds(0.5);
+    for (const PixelSize size :
+         {PixelSize{540, 960}, PixelSize{450, 1050}, PixelSize{768, 1024}, PixelSize{411, 960}}) {
+      _host.screen.size = size;
+      RunFrames(2);
+      const Rect screen{{}, {size.width, size.height}};
+      for (const Ref<content::KeptOnScreen>& label : Scene::FindAll<content::KeptOnScreen>()) {
+        const Rect shown = OnScreen(label->Object());
+        const bool isWhollyOut = shown.Intersection(screen).IsEmpty();
+        EXPECT_TRUE(isWhollyOut || shown.Intersection(screen) == shown)
+            << "level " << level << " at " << size.width << "x" << size.height << ": "
+            << label->Object().Parent()->Name();
       }
     }
     Restart();

@@ -10,9 +10,12 @@
 #include "app_shell/popups/map_popup.h"
 #include "app_shell/popups/out_of_game_upgrades_popup.h"
 #include "battle/session/scoreboard.h"
+#include "battle/territory/castle_wall_controller.h"
+#include "battle/territory/city_wall.h"
 #include "content/screens/game_over_panel.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "game_data/player/player_data.h"
 
 namespace app_shell {
@@ -146,6 +149,26 @@ TEST_F(Hud, TheDefeatedFillTheBoardFromTheBottomEvenBeforeItsSlotsAreSaved) {
   RunSeconds(0.6);
   EXPECT_EQ(Ranking().size(), SessionController::Actors().size());
   for (const Ref<ScoreElement>& row : Scene::FindAll<ScoreElement>()) EXPECT_TRUE(row->Active());
+}
+
+TEST_F(Hud, RowsThatChangePlacesPassBesideEachOther) {
+  UsePassiveOpponents();
+  StartAtMenu();
+  StartBattle();
+  RunSeconds(0.5);
+  const std::vector<int> first = Ranking();
+  ASSERT_EQ(first.size(), 2);
+  for (const Ref<battle::CityWall>& wall : Side(first.back()).WallController()->Walls()) wall->SetSize(4);
+  battle::Scoreboard::ScoreboardChanged().Invoke();
+  const auto rows = Scene::FindAll<ScoreElement>();
+  const auto place = [](const ScoreElement& row) { return row.Object().Get<RectTransform>()->ScreenRect(); };
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    EXPECT_TRUE(place(*rows[0]).Intersection(place(*rows[1])).IsEmpty()) << "frame " << frame;
+    if (frame == 3) SavePictures("hud_rows_passing");
+  }
+  EXPECT_THAT(Ranking(), ElementsAre(first.back(), first.front()));
+  EXPECT_EQ(place(*rows[0]).min.x, place(*rows[1]).min.x);
 }
 
 TEST_F(Hud, TheCountdownWarnsTurnsRedAndEndsTheBattle) {

@@ -97,6 +97,44 @@ TEST_F(UpgradesPopupTest, APurchaseDuringTheClosingStillUnlocksTheNextRow) {
   EXPECT_THAT(RowsOnOffer(), testing::ElementsAre(1));
 }
 
+TEST_F(UpgradesPopupTest, EachRowReadsAtAGlanceAsBoughtOnSaleTooDearOrLocked) {
+  using enum OutOfGameUpgradeElement::State;
+  const auto states = [] {
+    std::vector<OutOfGameUpgradeElement::State> first;
+    for (int row = 0; row < 6; ++row) first.push_back(Rows()[row]->CurrentState());
+    return first;
+  };
+  // The button's picture and colour, the pictures on it, and its caption.
+  const auto look = [](int row) {
+    std::vector<std::string> parts;
+    for (const Ref<Image>& image : BuyButton(row).Object().GetAllInChildren<Image>()) {
+      parts.push_back(fmt::format("{} {:.2f}", image->GetSprite()->Name(), image->GetColor().g));
+    }
+    parts.push_back(BuyButton(row).Object().GetAllInChildren<Text>().back()->GetText());
+    return parts;
+  };
+  OpenWith(100, 3);
+  EXPECT_THAT(states(), testing::ElementsAre(Bought, Bought, Bought, OnSale, Locked, Locked));
+  EXPECT_EQ(look(1), look(2));
+  EXPECT_EQ(look(4), look(5));
+  SavePictures("upgrades_popup_states");
+  const auto bought = look(2);
+  const auto onSale = look(3);
+  const auto locked = look(4);
+
+  Close();
+  PlayerData::SetPlayerOutOfGameCurrency(1);
+  Open();
+  ASSERT_EQ(Rows()[3]->CurrentState(), TooDear);
+  SavePictures("upgrades_popup_too_dear");
+  const auto tooDear = look(3);
+  for (const auto& [one, other] : {std::pair(bought, onSale), std::pair(bought, locked), std::pair(bought, tooDear),
+                                   std::pair(onSale, locked), std::pair(onSale, tooDear), std::pair(locked, tooDear)}) {
+    EXPECT_NE(one.front(), other.front()) << "the button";
+    EXPECT_NE(one.back(), other.back()) << "the caption";
+  }
+}
+
 TEST_F(UpgradesPopupTest, TheRowOnOfferIsInViewUpToTheEndOfTheTrack) {
   OpenWith(100'000, 69);
   Tap(BuyButton(69).Object());

@@ -10,6 +10,7 @@
 #include "battle/units/unit_behaviour.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game_data/models/data_assets.h"
 
 namespace app_shell {
@@ -51,6 +52,10 @@ class UnitPopupTest : public GameTest {
   static Ref<game_data::UpgradeStat> Stat(std::string_view kind, UnitStatType type) {
     return StatHelper::GetStat(0, *DataAssets::Unit(kind), type);
   }
+
+  static Rect Place(std::string_view kind) { return Row(kind).Object().Get<RectTransform>()->ScreenRect(); }
+  /// The panel that holds the rows.
+  static Rect Sheet() { return Row("Grunt").Object().Parent()->Parent()->Get<RectTransform>()->ScreenRect(); }
 
   static float Price(std::string_view kind, UnitStatType type) { return std::nearbyint(Stat(kind, type)->Value()); }
 
@@ -101,11 +106,23 @@ TEST_F(UnitPopupTest, ACastleWithoutUpgradesOnlySellsAndAHiddenRowReturnsAtTheNe
   EXPECT_FALSE(Element("Upgrade"));
   EXPECT_TRUE(Shows(fmt::format("{:g}", Stat("Giant", UnitStatType::PushPower)->Value())));
 
+  RunSeconds(0.5);
+  const Rect sheet = Sheet();
+  const float rowGap = Place("Grunt").min.y - Place("Giant").max.y;
+  const float rim = Place("Archer").min.y - sheet.min.y;
+
   Scene::Find<UpgradeSpawnPopup>()->ToggleSpawnElement(*DataAssets::Unit("Giant"), false);
+  RunFrames();
   EXPECT_FALSE(Row("Giant").IsActiveAndEnabled());
   EXPECT_TRUE(Row("Archer").PurchaseButton().IsActiveAndEnabled());
+  EXPECT_NEAR(Place("Grunt").min.y - Place("Archer").max.y, rowGap, 1) << "no gap where the giant was";
+  EXPECT_NEAR(Place("Archer").min.y - Sheet().min.y, rim, 1) << "nor below the archer";
+  EXPECT_EQ(Sheet().min.y, sheet.min.y);
+  SavePictures("unit_popup_without_giant");
   Reopen();
   EXPECT_TRUE(Row("Giant").PurchaseButton().IsActiveAndEnabled());
+  RunSeconds(0.5);
+  EXPECT_EQ(Sheet(), sheet);
 }
 
 TEST_F(UnitPopupTest, ThePurchasePriceHoldsUntilTheNextOpening) {
