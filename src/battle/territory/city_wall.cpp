@@ -7,6 +7,7 @@
 #include "battle/feedback/haptic_controller.h"
 #include "battle/session/session_controller.h"
 #include "battle/units/pusher_behaviour.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
@@ -32,7 +33,9 @@ CityWall::CityWall(Fields fields)
       _visualBox(fields.visualBox),
       _cutoutController(fields.cutoutController),
       _sectionParent(fields.sectionParent),
-      _corners{fields.startCorner, fields.endCorner} {}
+      _corners{fields.startCorner, fields.endCorner},
+      _movingSound(std::move(fields.movingSound)),
+      _clashSound(std::move(fields.clashSound)) {}
 
 void CityWall::Initialize() {
   _isDestroyed = false;
@@ -70,7 +73,9 @@ void CityWall::Destroy() {
 
 void CityWall::TakeTurn() {
   if (!_isInitialized || _isDestroyed) return;
+  const bool wasMoving = IsMoving();
   if (!_inCombat) SetMotion(_crew.IsEmpty() ? 0 : PusherPower() / Length());
+  if (!_inCombat && !wasMoving && IsMoving() && OwnerId() == kPlayerId) Audio::Play(_movingSound);
   ToggleDust(IsMoving());
 }
 
@@ -116,6 +121,7 @@ void CityWall::OnTriggerEnter(Collider& other) {
   if (std::ranges::find(_collidedWalls, wall) != _collidedWalls.end()) return;
   _collidedWalls.push_back(wall);
   PlayHitParticle(*wall);
+  if (OwnerId() == kPlayerId) Audio::Play(_clashSound);
   _wallHit.Invoke(*this, *wall);
 }
 

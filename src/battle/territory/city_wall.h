@@ -8,6 +8,7 @@
 #include "battle/territory/pushable.h"
 #include "battle/territory/wall_behaviour.h"
 #include "battle/territory/wall_section.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 
@@ -39,6 +40,9 @@ class CityWall final : public WallBehaviour, public IPushable {
     /// The start lies lower on the section line. Each is a child of one of the two walls that it joins.
     Ref<WallSection> startCorner;
     Ref<WallSection> endCorner;
+    /// The player's wall plays them as its pushers set it off, and as it hits an enemy's.
+    Sound movingSound;
+    Sound clashSound;
   };
 
   explicit CityWall(Fields fields);
@@ -148,6 +152,8 @@ class CityWall final : public WallBehaviour, public IPushable {
   Ref<CutoutController> _cutoutController;
   Ref<SceneObject> _sectionParent;
   std::array<Ref<WallSection>, 2> _corners;
+  Sound _movingSound;
+  Sound _clashSound;
   std::vector<Ref<WallSection>> _midSections;
   /// Shared by all middle sections, so that one tween recolours the whole wall.
   MaterialSet _midSectionMaterials;

@@ -6,7 +6,9 @@
 #include "battle/hands/unit_ragdoll_model.h"
 #include "battle/units/unit_color_changer.h"
 #include "content/battle/layers.h"
+#include "content/models/model_parts.h"
 #include "content/models/unit_models.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/canvas.h"
@@ -123,7 +125,9 @@ void BuildIdleHand(SceneObject& side, HandPlaces places) {
 
 void BuildPlayerHand(SceneObject& side, HandPlaces places) {
   SceneObject& hand = side.AddChild("Hand");
-  const battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
+  battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
+  fields.pickUpSound = Shared<UnitPickedUp>();
+  fields.dropSound = Shared<UnitsDropped>();
   BuildDropIndicator(hand);
   BuildCounter(*fields.collectorsHolder);
   hand.Add<battle::PlayerCollectController>(

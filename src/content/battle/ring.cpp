@@ -9,6 +9,8 @@
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/models/fortifications.h"
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/cutout_controller.h"
 #include "engine/render/particle_system.h"
@@ -115,6 +117,8 @@ void FinishWall(CardinalDirection direction, WallSection& start, WallSection& en
       .sectionParent = AddSections(wall),
       .startCorner = start,
       .endCorner = end,
+      .movingSound = Shared<WallMoving>(),
+      .clashSound = Shared<WallClash>(),
   });
 }
 
