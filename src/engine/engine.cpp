@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
 #include "engine/input/input_state.h"
@@ -100,6 +101,8 @@ void Engine::RunPhysicsStep() {
 void Engine::SetPaused(bool paused) {
   if (_hasQuit || std::exchange(_isPaused, paused) == paused) return;
   if (!paused) ClassState<FrameClock>().Resume();
+  // Before the hooks, so that what they start while pausing is not heard.
+  CurrentPlatform().speaker.SetPaused(paused);
   ClassState<ComponentLoop>().SendPause(paused);
   ClassState<PreferenceCache>().Commit();
 }

@@ -111,10 +111,8 @@ void DesktopHost::SetFocused(bool focused, Engine& engine) {
 
 void DesktopHost::SetPaused(bool paused, Engine& engine) {
   if (paused == engine.IsPaused()) return;
-  if (paused) {
-    _translator.CancelAll();
-    _speaker.StopAll();
-  }
+  if (paused) _translator.CancelAll();
+  // The engine pauses the speaker too.
   engine.SetPaused(paused);
   Log::Info("The game {}.", paused ? "is paused" : "goes on");
 }

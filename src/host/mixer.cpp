@@ -5,12 +5,29 @@
 #include <utility>
 
 namespace host {
+namespace {
+
+/// Keeps a crowd of sounds within full scale. Below the knee nothing changes, so a usual mix is not coloured.
+float Limit(float sample) {
+  constexpr float kHeadroom = 1 - Mixer::kKnee;
+  const float magnitude = std::abs(sample);
+  if (magnitude <= Mixer::kKnee) return sample;
+  return std::copysign(Mixer::kKnee + kHeadroom * std::tanh((magnitude - Mixer::kKnee) / kHeadroom), sample);
+}
+
+}  // namespace
 
 void Mixer::Play(Sound sound, float volume) {
+  if (_isPaused) return;
   Voice& voice = *std::ranges::min_element(_voices, {}, [](const Voice& each) { return each.rest.size(); });
   voice.rest = sound->Samples();
   voice.sound = std::move(sound);
   voice.volume = volume;
+}
+
+void Mixer::SetPaused(bool paused) {
+  _isPaused = paused;
+  if (paused) StopAll();
 }
 
 void Mixer::Fill(std::span<float> samples) {
@@ -20,8 +37,7 @@ void Mixer::Fill(std::span<float> samples) {
     for (size_t index = 0; index < count; ++index) samples[index] += voice.rest[index] * voice.volume;
     voice.rest = voice.rest.subspan(count);
   }
-  // Rounds off what a crowd of sounds would otherwise clip harshly.
-  for (float& sample : samples) sample = std::tanh(sample);
+  for (float& sample : samples) sample = Limit(sample);
 }
 
 }  // namespace host

@@ -4,19 +4,22 @@
 #include <cstddef>
 #include <span>
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/audio.h"
 #include "host/layer.h"
 
 namespace host {
 
-/// Adds up the sounds that are playing.
-class Mixer {
+/// Adds up the sounds that are playing, as a speaker without a device: a sound thread reads its samples out.
+class Mixer final : public Speaker {
  public:
   static constexpr size_t kVoices = 24;
+  /// Samples up to this magnitude pass unchanged. Above it they bend smoothly towards 1, which none passes.
+  static constexpr float kKnee = 0.75f;
 
   /// When every voice is busy, the sound that is nearest its end gives way.
-  void Play(Sound sound, float volume);
-  void StopAll() { _voices = {}; }
+  void Play(Sound sound, float volume) override;
+  void StopAll() override { _voices = {}; }
+  void SetPaused(bool paused) override;
 
   /// Writes the next samples. It neither allocates nor frees, so the sound thread may call it.
   void Fill(std::span<float> samples);
@@ -29,6 +32,7 @@ class Mixer {
   };
 
   std::array<Voice, kVoices> _voices;
+  bool _isPaused = false;
 };
 
 }  // namespace host

@@ -32,6 +32,15 @@ void SdlSpeaker::StopAll() {
   _mixer.StopAll();
 }
 
+void SdlSpeaker::SetPaused(bool paused) {
+  {
+    const std::scoped_lock lock(_mixerLock);
+    _mixer.SetPaused(paused);
+  }
+  // Outside the lock: SDL waits for the sound thread, which may be waiting for the lock.
+  if (_device != 0) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+}
+
 uint32_t SdlSpeaker::OpenDevice() {
   const SDL_AudioSpec wanted{.freq = SoundClip::kSampleRate,
                              .format = AUDIO_F32SYS,

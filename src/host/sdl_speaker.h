@@ -18,6 +18,8 @@ class SdlSpeaker final : public Speaker {
 
   void Play(Sound sound, float volume) override;
   void StopAll() override;
+  /// Also stops the device, which then costs nothing.
+  void SetPaused(bool paused) override;
 
  private:
   uint32_t OpenDevice();

@@ -10,7 +10,7 @@
 
 namespace virtual_host {
 
-/// A speaker that notes what it is asked to play.
+/// A speaker that notes what it is asked to play, and passes all on to the next one if it has one.
 struct VirtualSpeaker final : engine::Speaker {
   struct Played {
     bool operator==(const Played&) const = default;
@@ -19,11 +19,22 @@ struct VirtualSpeaker final : engine::Speaker {
     float volume = 1;
   };
 
-  void Play(engine::Sound sound, float volume) override { played.push_back({sound->Name(), volume}); }
-  void StopAll() override { ++stops; }
+  void Play(engine::Sound sound, float volume) override {
+    played.push_back({sound->Name(), volume});
+    if (next != nullptr) next->Play(std::move(sound), volume);
+  }
+  void StopAll() override {
+    ++stops;
+    if (next != nullptr) next->StopAll();
+  }
+  void SetPaused(bool paused) override {
+    if (next != nullptr) next->SetPaused(paused);
+  }
 
   std::vector<Played> played;
   int stops = 0;
+  /// A mixer, say, that outlives the engine.
+  engine::Speaker* next = nullptr;
 };
 
 /// A motor that notes its impacts. One runs until it is stopped.

@@ -1,10 +1,12 @@
 #include "app_shell/hud/currency_element.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "app_shell/flow/game_controller.h"
 #include "battle/session/session_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
 #include "foundation/numbers/kilo_formatter.h"
 #include "foundation/routines/coroutine_controller.h"
@@ -15,6 +17,13 @@ namespace app_shell {
 using foundation::CoroutineController;
 using game_data::PlayerData;
 using game_data::StatKeys;
+
+namespace {
+
+/// The income, a few gold a second, counts in silence.
+constexpr int kLeastTickingGold = 10;
+
+}  // namespace
 
 int CurrencyElement::CurrencyAmount() const {
   return IsGold() ? SaturatingCast(std::floor(PlayerData::CurrencyAmount())) : PlayerData::PlayerOutOfGameCurrency();
@@ -36,7 +45,14 @@ void CurrencyElement::Show(int amount) const { _fields.currencyText->SetText(fou
 
 void CurrencyElement::UpdateCoin() {
   constexpr float kCountSeconds = 1;
-  tween::Value(this, _currentCoin, CurrencyAmount(), kCountSeconds, [this](int counter) { Show(counter); });
+  const int target = CurrencyAmount();
+  // Wide: a spoilt save may hold any amount.
+  const int64_t gain = int64_t{target} - _currentCoin;
+  const bool ticks = gain > 0 && (!IsGold() || gain >= kLeastTickingGold);
+  tween::Value(this, _currentCoin, target, kCountSeconds, [this, ticks, shown = _currentCoin](int counter) mutable {
+    if (ticks && std::exchange(shown, counter) != counter) Audio::Play(_fields.countSound);
+    Show(counter);
+  });
   // This also finishes a count that a change of level has cut short.
   CoroutineController::DoAfterGivenTime(kCountSeconds, {this, &CurrencyElement::Settle});
 }

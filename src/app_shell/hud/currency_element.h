@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "app_shell/layer.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/ui/text.h"
 #include "game_data/value_sets.h"
 
@@ -17,9 +20,11 @@ class CurrencyElement final : public Component {
     /// Where it rests after a slide.
     Ref<SceneObject> tweenLeftParent;
     Ref<SceneObject> tweenRightParent;
+    /// Each step of a count up by a real gain. The trickle of income counts in silence.
+    Sound countSound;
   };
 
-  explicit CurrencyElement(Fields fields) : _fields(fields) {}
+  explicit CurrencyElement(Fields fields) : _fields(std::move(fields)) {}
 
   /// Gold is rounded down.
   int CurrencyAmount() const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/feedback/haptic_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/core/number_text.h"
 #include "game_data/facade/stat_helper.h"
 
@@ -90,6 +91,7 @@ void OutOfGameUpgradeElement::ShowState() const {
 void OutOfGameUpgradeElement::OnPurchaseButtonClick() {
   if (!IsAffordable()) return;
   battle::HapticController::Instance()->StartLightHaptic();
+  Audio::Play(_fields.purchaseSound);
   SetUIToIndex(Look::Bought);
   StatHelper::AddOutGameCurrency(-_cost);
   StatHelper::OutUpgradeLevelUp();

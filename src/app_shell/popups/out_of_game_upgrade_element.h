@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app_shell/layer.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -46,6 +47,7 @@ class OutOfGameUpgradeElement final : public Component {
     /// The button of a row that cannot be bought yet.
     Asset<Sprite> lockedButton;
     Captions captions;
+    Sound purchaseSound;
   };
 
   explicit OutOfGameUpgradeElement(Fields fields) : _fields(std::move(fields)) {}

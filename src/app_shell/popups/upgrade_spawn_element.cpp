@@ -8,6 +8,7 @@
 #include "app_shell/popups/upgrade_spawn_info_element.h"
 #include "battle/feedback/haptic_controller.h"
 #include "battle/sides/unit_spawn_controller.h"
+#include "engine/audio/audio.h"
 
 namespace app_shell {
 namespace {
@@ -19,9 +20,10 @@ using PriceButton = UpgradeSpawnElement::PriceButton;
 
 bool CanAfford(int price) { return StatHelper::GetCurrency(kPlayerId) >= static_cast<float>(price); }
 
-void Pay(int price) {
+void Pay(int price, const Sound& chime) {
   StatHelper::AddCurrency(kPlayerId, -static_cast<float>(price));
   battle::HapticController::Instance()->StartLightHaptic();
+  Audio::Play(chime);
 }
 
 std::array<Graphic*, 3> FaceOf(const PriceButton& button) {
@@ -94,14 +96,14 @@ bool UpgradeSpawnElement::CanPurchase() const {
 
 void UpgradeSpawnElement::OnUpgradeClick() {
   if (!CanUpgrade()) return;
-  Pay(_upgradeCost);
+  Pay(_upgradeCost, _fields.purchaseSound);
   _upgradeRequested.Invoke(StatHelper::GetUnitStats(kPlayerId, *_data));
   ShowStats();
 }
 
 void UpgradeSpawnElement::OnPurchaseClick() {
   if (!CanPurchase()) return;
-  Pay(_purchaseCost);
+  Pay(_purchaseCost, _fields.purchaseSound);
   _purchaseRequested.Invoke(*_data);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_shell/layer.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,8 @@ class UpgradeSpawnElement final : public Component {
     /// Takes the place of the upgrade's price at the highest level.
     Ref<Text> upgradeMaxText;
     PriceButton purchase;
+    /// Of an upgrade as of a unit.
+    Sound purchaseSound;
   };
 
   using Stats = std::span<const Ref<game_data::UpgradeStat>>;

@@ -10,6 +10,7 @@
 #include "battle/session/session_controller.h"
 #include "battle/sides/actor_controller.h"
 #include "battle/territory/castle_wall_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/core/class_state.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/text.h"
@@ -101,7 +102,10 @@ void AreaBehaviour::OnCaptured() {
   ToggleOffer(false);
   Enable();
   _isCaptured = true;
-  if (OwnerId() == kPlayerId) HapticController::Instance()->StartHardHaptic();
+  if (OwnerId() == kPlayerId) {
+    HapticController::Instance()->StartHardHaptic();
+    Audio::Play(_fields.capturedSound);
+  }
   Captured().Invoke(*this, OwnerId());
   _progress->FillProgress();
 }

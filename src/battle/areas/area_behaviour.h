@@ -2,10 +2,12 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/layer.h"
 #include "battle/sides/has_owner.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 
@@ -41,6 +43,8 @@ class AreaBehaviour : public Component, public IHasOwner {
     float captureRadius = 1;
     /// Below 1. The rim's points are (1 - resolution) x 15 degrees apart.
     float captureResolution = 0.5f;
+    /// When the player takes it.
+    Sound capturedSound;
   };
 
   /// Raised with the area and its new owner's id.
@@ -67,7 +71,7 @@ class AreaBehaviour : public Component, public IHasOwner {
   void ToggleModel(bool shown) { _fields.content->SetActive(shown); }
 
  protected:
-  explicit AreaBehaviour(Fields fields) : IHasOwner(kNoOwner), _fields(fields) {}
+  explicit AreaBehaviour(Fields fields) : IHasOwner(kNoOwner), _fields(std::move(fields)) {}
 
   // An override calls these too.
   virtual void Enable() { _isEnabled = true; }

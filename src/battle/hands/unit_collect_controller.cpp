@@ -9,6 +9,7 @@
 #include "battle/territory/castle_wall_controller.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/pusher_behaviour.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
@@ -79,6 +80,7 @@ bool UnitCollectController::TryCollect(UnitBehaviour& unit) {
   }
   if (!_activeCollector->TryCollect(unit)) return false;
   unit.Collect();
+  Audio::Play(_fields.pickUpSound);
   return true;
 }
 
@@ -150,6 +152,7 @@ Routine UnitCollectController::ReleaseRoutine(Action onComplete) {
   onComplete();
   _unitsDropped.Invoke();
   if (_actor->IsPlayer()) HapticController::Instance()->StartLightHaptic();
+  Audio::Play(_fields.dropSound);
 }
 
 void UnitCollectController::Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {

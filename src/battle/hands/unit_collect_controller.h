@@ -5,6 +5,7 @@
 
 #include "battle/hands/unit_collector.h"
 #include "battle/sides/has_owner.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/callback.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -27,6 +28,9 @@ class UnitCollectController : public Component, public IHasOwner {
     Ref<SceneObject> collectorsHolder;
     /// A drop is sent back to the first of them that lies in the territory.
     std::vector<Ref<SceneObject>> spawnPoints;
+    /// Each unit's, and the bunch's as the last leaves the hand. An opponent's hand is silent.
+    Sound pickUpSound;
+    Sound dropSound;
   };
 
   explicit UnitCollectController(Fields fields) : _fields(std::move(fields)) {}

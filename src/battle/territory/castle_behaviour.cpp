@@ -12,6 +12,7 @@
 #include "battle/territory/castle_wall_controller.h"
 #include "battle/territory/door_behaviour.h"
 #include "battle/units/pusher_behaviour.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
@@ -45,6 +46,7 @@ void CastleBehaviour::Destroy() {
   _destroyCameraPoint->SetParent(Object().Parent());
   BuildingBehaviour::Destroy();
   if (_fields.destroyParticle) PlayDestroyParticle();
+  Audio::Play(_fields.fallSound);
 }
 
 void CastleBehaviour::PlayDestroyParticle() {

@@ -7,6 +7,7 @@
 #include "battle/territory/building_behaviour.h"
 #include "battle/territory/castle_wall.h"
 #include "battle/territory/pushable.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/color.h"
 #include "engine/scene/template.h"
 
@@ -37,6 +38,8 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
     std::vector<Ref<MeshRenderer>> flags;
     /// Its footprint, all of which stays inside the ring.
     std::vector<Ref<SceneObject>> corners;
+    /// Heard whichever side's castle falls.
+    Sound fallSound;
   };
 
   explicit CastleBehaviour(Fields fields) : _fields(std::move(fields)) {}

@@ -7,6 +7,7 @@
 #include "battle/feedback/haptic_controller.h"
 #include "battle/session/session_controller.h"
 #include "battle/units/pusher_behaviour.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
@@ -33,7 +34,10 @@ CityWall::CityWall(Fields fields)
       _cutoutController(fields.cutoutController),
       _sectionParent(fields.sectionParent),
       _corners{fields.startCorner, fields.endCorner},
-      _glow(fields.glow) {}
+      _glow(fields.glow),
+
+      _movingSound(std::move(fields.movingSound)),
+      _clashSound(std::move(fields.clashSound)) {}
 
 void CityWall::Initialize() {
   _isDestroyed = false;
@@ -71,7 +75,9 @@ void CityWall::Destroy() {
 
 void CityWall::TakeTurn() {
   if (!_isInitialized || _isDestroyed) return;
+  const bool wasMoving = IsMoving();
   if (!_inCombat) SetMotion(_crew.IsEmpty() ? 0 : PusherPower() / Length());
+  if (!_inCombat && !wasMoving && IsMoving() && OwnerId() == kPlayerId) Audio::Play(_movingSound);
   ToggleDust(IsMoving());
 }
 
@@ -117,6 +123,7 @@ void CityWall::OnTriggerEnter(Collider& other) {
   if (std::ranges::find(_collidedWalls, wall) != _collidedWalls.end()) return;
   _collidedWalls.push_back(wall);
   PlayHitParticle(*wall);
+  if (OwnerId() == kPlayerId) Audio::Play(_clashSound);
   _wallHit.Invoke(*this, *wall);
 }
 

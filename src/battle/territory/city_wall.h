@@ -8,6 +8,7 @@
 #include "battle/territory/pushable.h"
 #include "battle/territory/wall_behaviour.h"
 #include "battle/territory/wall_section.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 
@@ -41,6 +42,9 @@ class CityWall final : public WallBehaviour, public IPushable {
     Ref<WallSection> endCorner;
     /// A child, shown with the highlight. It reaches from corner to corner when its x scale is the wall's length.
     Ref<SceneObject> glow;
+    /// The player's wall plays them as its pushers set it off, and as it hits an enemy's.
+    Sound movingSound;
+    Sound clashSound;
   };
 
   explicit CityWall(Fields fields);
@@ -151,6 +155,8 @@ class CityWall final : public WallBehaviour, public IPushable {
   Ref<SceneObject> _sectionParent;
   std::array<Ref<WallSection>, 2> _corners;
   Ref<SceneObject> _glow;
+  Sound _movingSound;
+  Sound _clashSound;
   std::vector<Ref<WallSection>> _midSections;
   /// Shared by all middle sections, so that one tween recolours the whole wall.
   MaterialSet _midSectionMaterials;

@@ -16,6 +16,7 @@
 #include "content/battle/screen_sized.h"
 #include "content/models/area_models.h"
 #include "content/models/paints.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
@@ -91,7 +92,8 @@ battle::AreaBehaviour::Fields AddOffer(SceneObject& site, const AreaData& data, 
   const SignModel sign = DressSign(content, offer.emblem);
   content.Add<battle::SignBehaviour>({.content = sign.content, .signObject = sign.board});
   AddProgressRing(content);
-  return {content, AddBonusLabel(content, offer.picture, offer.text), data.radius, data.resolution};
+  return {content, AddBonusLabel(content, offer.picture, offer.text), data.radius, data.resolution,
+          Shared<AreaTaken>()};
 }
 
 ParticleSystem& AddEffect(SceneObject& parent, Vec3 position, ParticleEffect effect) {

@@ -10,6 +10,7 @@
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/models/fortifications.h"
+#include "content/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 
@@ -102,7 +103,9 @@ SceneObject& BuildCastle(SceneObject& side, bool isPlayer) {
   castle.AddChild("KingPlace", kUp * kKeepHeight);
   AddDoor(castle);
 
-  battle::CastleBehaviour::Fields fields{.destroyParticle = Resources::LoadTemplate(kFallPath), .flags = {stonework}};
+  battle::CastleBehaviour::Fields fields{.destroyParticle = Resources::LoadTemplate(kFallPath),
+                                         .flags = {stonework},
+                                         .fallSound = Shared<CastleFalling>()};
   for (const float x : {-kTurretOffset, kTurretOffset}) {
     fields.flags.emplace_back(
         AddPart(castle, "Flag", Shared<FlagMesh>(), {x, kTurretHeight, kTurretOffset}, Shadow::Outline));

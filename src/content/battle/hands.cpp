@@ -7,7 +7,9 @@
 #include "battle/units/unit_color_changer.h"
 #include "content/battle/layers.h"
 #include "content/models/fortifications.h"
+#include "content/models/model_parts.h"
 #include "content/models/unit_models.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/canvas.h"
@@ -137,7 +139,9 @@ void BuildIdleHand(SceneObject& side, HandPlaces places) {
 
 void BuildPlayerHand(SceneObject& side, HandPlaces places) {
   SceneObject& hand = side.AddChild("Hand");
-  const battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
+  battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
+  fields.pickUpSound = Shared<UnitPickedUp>();
+  fields.dropSound = Shared<UnitsDropped>();
   BuildDropIndicator(hand);
   BuildCounter(*fields.collectorsHolder);
   hand.Add<battle::PlayerCollectController>({.hand = fields,

@@ -8,6 +8,7 @@
 #include "content/models/crate_model.h"
 #include "content/models/emblems.h"
 #include "content/models/paints.h"
+#include "content/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
@@ -24,17 +25,6 @@ using battle::LootBoxBehaviour;
 constexpr float kCrateScale = 1.1f;
 /// Well beyond the crate, which is small under a finger.
 constexpr float kTouchSize = 3.8f;
-
-/// Wood cracks, and a chime runs up.
-Sound OpeningSound() {
-  return SoundClip::Make(
-      "CrateOpening", {{.waveform = Waveform::Noise, .pitch = 1800, .slide = 0.3f, .seconds = 0.12f, .volume = 0.3f},
-                       {.waveform = Waveform::Triangle, .pitch = 190, .slide = 0.5f, .seconds = 0.15f, .volume = 0.4f},
-                       {.pitch = 784, .delay = 0.08f, .seconds = 0.2f, .volume = 0.25f},
-                       {.pitch = 988, .delay = 0.15f, .seconds = 0.2f, .volume = 0.25f},
-                       {.pitch = 1175, .delay = 0.22f, .seconds = 0.25f, .volume = 0.25f},
-                       {.pitch = 1568, .delay = 0.29f, .seconds = 0.55f, .volume = 0.3f}});
-}
 
 Asset<Mesh> EmblemMesh(Emblem emblem) {
   MeshBuilder mesh;
@@ -117,7 +107,7 @@ ParticleSystem& AddBurst(SceneObject& crate, const Asset<Mesh>& prize) {
 Action OpeningEffects(SceneObject& stand, Ref<Animator> animator, Ref<ParticleSystem> burst) {
   constexpr float kVanishSeconds = 0.22f;
   return {stand, [stand = Ref(stand), animator, burst] {
-            Audio::Play(Shared<OpeningSound>());
+            Audio::Play(Shared<CrateOpening>());
             animator->SetTrigger(Animator::Hash("Open"));
             burst->Play();
             tween::Scale(stand, stand, 0.0f, kVanishSeconds)

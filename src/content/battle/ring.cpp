@@ -9,6 +9,8 @@
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/models/fortifications.h"
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/cutout_controller.h"
 #include "engine/render/particle_system.h"
@@ -120,6 +122,8 @@ void FinishWall(CardinalDirection direction, WallSection& start, WallSection& en
       .startCorner = start,
       .endCorner = end,
       .glow = AddGlow(wall, kGlowAt, kRight, kGlowSize),
+      .movingSound = Shared<WallMoving>(),
+      .clashSound = Shared<WallClash>(),
   });
 }
 

@@ -3,6 +3,8 @@
 #include "app_shell/hud/castle_button_behaviour.h"
 #include "app_shell/hud/combat_indicator.h"
 #include "app_shell/hud/combat_indicator_controller.h"
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/scene/resources.h"
 
@@ -18,7 +20,8 @@ void BuildPin(SceneObject& root) {
   AddIcon(pointer, At({76, 0}, Vec2(76)), "icons/arrow_right");
   AddIcon(main, At({}, Vec2(128)), "frames/medallion", palette::kRed);
   AddIcon(main, At({}, Vec2(84)), "icons/swords");
-  root.Add<app_shell::CombatIndicator>({.pin = pointer, .main = main, .button = root.Add<Button>()});
+  root.Add<app_shell::CombatIndicator>(
+      {.pin = pointer, .main = main, .button = root.Add<Button>({.clickSound = Shared<ButtonClick>()})});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/screens/currency_counter.h"
 
 #include "app_shell/hud/currency_element.h"
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 
 namespace content {
@@ -17,7 +19,8 @@ SceneObject& AddCurrencyCounter(SceneObject& parent, game_data::CurrencyType cur
                                            .currencyText = parts.amount,
                                            .coinContainer = parts.pill,
                                            .tweenLeftParent = AddElement(counter, "Left", kit::At(-kSlide, {})),
-                                           .tweenRightParent = AddElement(counter, "Right", kit::At(kSlide, {}))});
+                                           .tweenRightParent = AddElement(counter, "Right", kit::At(kSlide, {})),
+                                           .countSound = Shared<CoinTick>()});
   return counter;
 }
 

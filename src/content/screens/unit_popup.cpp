@@ -2,6 +2,8 @@
 
 #include "app_shell/popups/upgrade_spawn_info_element.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/ui/layout_group.h"
 
@@ -57,7 +59,8 @@ UpgradeSpawnElement& AddRow(SceneObject& list) {
        .level = AddLabel(portrait, FromBottom(12, 52, 8), "", {.size = 38, .color = palette::kGold}),
        .upgrade = PartsOf(upgrade),
        .upgradeMaxText = AddLabel(*upgrade.face, Fill(), "MAX", {.size = kButtonSize}),
-       .purchase = PartsOf(purchase)});
+       .purchase = PartsOf(purchase),
+       .purchaseSound = Shared<Purchase>()});
   upgrade.button->Clicked().Add(&row, &UpgradeSpawnElement::OnUpgradeClick);
   purchase.button->Clicked().Add(&row, &UpgradeSpawnElement::OnPurchaseClick);
   return row;

@@ -2,6 +2,8 @@
 
 #include "app_shell/popups/out_of_game_upgrade_element.h"
 #include "app_shell/popups/out_of_game_upgrades_popup.h"
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/layout_group.h"
@@ -39,7 +41,8 @@ void BuildRow(SceneObject& row) {
        .buttons = {Sprite::Load("frames/well"), ButtonSprite(Tone::Green), ButtonSprite(Tone::Purple)},
        .diamonds = {Sprite::Load("icons/check"), diamond, diamond},
        .lockedButton = ButtonSprite(Tone::Grey),
-       .captions = {"Owned", "Buy", "Need", "Locked"}});
+       .captions = {"Owned", "Buy", "Need", "Locked"},
+       .purchaseSound = Shared<Purchase>()});
   buy.face->FindChild("lock")->SetActive(false);
   buy.button->Clicked().Add(&element, &OutOfGameUpgradeElement::OnPurchaseButtonClick);
 }

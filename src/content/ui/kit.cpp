@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "content/models/model_parts.h"
+#include "content/sounds.h"
 #include "engine/ui/layout_group.h"
 
 namespace content::kit {
@@ -89,7 +91,7 @@ ButtonParts AddBlankButton(SceneObject& parent, std::string name, const Placemen
   constexpr Color kDull{0.84f, 0.82f, 0.88f, 1};
   constexpr float kUsualHeight = 150;
   SceneObject& object = AddElement(parent, std::move(name), placement);
-  Button& button = object.Add<Button>({.disabledTint = kDull});
+  Button& button = object.Add<Button>({.disabledTint = kDull, .clickSound = Shared<ButtonClick>()});
   // A larger button has a fatter rim.
   const float rim = std::clamp(button.Rectangle().Size().y / kUsualHeight, 0.8f, 1.3f);
   return {
@@ -175,7 +177,7 @@ SwitchParts AddSwitch(SceneObject& parent, std::string name, Vec2 anchor, Vec2 p
 
   SceneObject& track = AddIcon(parent, At(anchor, position, kTrackSize), "frames/switch_off").Object();
   track.SetName(std::move(name));
-  const SwitchParts parts{.button = track.Add<Button>(),
+  const SwitchParts parts{.button = track.Add<Button>({.clickSound = Shared<ButtonClick>()}),
                           .fill = AddImage(track, Fill(), "frames/switch_on", {.mode = ImageMode::FilledHorizontal}),
                           .onPosition = AddElement(track, "On", At(kTravel, {})),
                           .offPosition = AddElement(track, "Off", At(-kTravel, {})),

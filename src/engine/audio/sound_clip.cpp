@@ -43,17 +43,18 @@ class Oscillator {
 };
 
 /// Silent at both ends, or the note would click.
-float Envelope(float progress, float seconds) {
-  constexpr float kAttackSeconds = 0.004f;
+float Envelope(float progress, const Tone& tone) {
+  constexpr float kShortestAttack = 0.001f;
   const float left = 1 - progress;
-  return Clamp01(progress * seconds / kAttackSeconds) * left * left;
+  return Clamp01(progress * tone.seconds / std::max(tone.attack, kShortestAttack)) * left * left;
 }
 
 }  // namespace
 
-Sound SoundClip::Make(std::string name, std::initializer_list<Tone> tones) {
+Sound SoundClip::Make(std::string name, std::initializer_list<Tone> tones, SoundLimits limits) {
   auto clip = std::make_shared<SoundClip>();
   clip->_name = std::move(name);
+  clip->_limits = limits;
   for (const Tone& tone : tones) clip->Mix(tone);
   for (float& sample : clip->_samples) sample = std::clamp(sample, -1.0f, 1.0f);
   return clip;
@@ -67,7 +68,7 @@ void SoundClip::Mix(const Tone& tone) {
   for (size_t index = 0; index < count; ++index) {
     const float progress = static_cast<float>(index) / static_cast<float>(count);
     const float wave = oscillator.Next(tone.pitch * std::pow(tone.slide, progress));
-    _samples[first + index] += wave * Envelope(progress, tone.seconds) * tone.volume;
+    _samples[first + index] += wave * Envelope(progress, tone) * tone.volume;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/audio/audio.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ void Button::OnPointerExit(const PointerEvent& /*event*/) { _isUnderFinger = fal
 void Button::OnPointerClick(const PointerEvent& /*event*/) { Click(); }
 
 void Button::Click() {
-  if (_fields.interactable && IsActiveAndEnabled()) _clicked.Invoke();
+  if (!_fields.interactable || !IsActiveAndEnabled()) return;
+  _clicked.Invoke();
+  Audio::Play(_fields.clickSound);
 }
 
 void Button::OnDisable() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/audio/sound_clip.h"
 #include "engine/core/event.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/widget.h"
@@ -18,9 +21,11 @@ class Button : public Widget, public PressHandler {
     float pressedScale = 0.94f;
     Color pressedTint{0.86f, 0.86f, 0.86f, 1};
     Color disabledTint{0.62f, 0.62f, 0.66f, 1};
+    /// Played by each click, after its handlers: the click that switches sound on is heard.
+    Sound clickSound;
   };
 
-  explicit Button(Fields fields) : _fields(fields) {}
+  explicit Button(Fields fields) : _fields(std::move(fields)) {}
 
   Event<>& Clicked() { return _clicked; }
 

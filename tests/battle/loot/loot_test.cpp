@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "battle/battle_test.h"
@@ -136,7 +137,8 @@ TEST_F(LootTest, ATapOpensThatCrateAloneAndPaysOnce) {
 
   Side(kPlayerId).Defeat();
   Tap(*other);
-  EXPECT_EQ(_host.speaker.played.size(), 1) << "a defeated side opens none";
+  EXPECT_EQ(std::ranges::count(_host.speaker.played, "CrateOpening", &virtual_host::VirtualSpeaker::Played::name), 1)
+      << "a defeated side opens none";
 }
 
 TEST_F(LootTest, ACrateCanBeKeptUntilItIsOpened) {

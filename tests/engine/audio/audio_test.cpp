@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/time/time.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -19,6 +20,21 @@ TEST_F(AudioTest, TheListenerVolumeScalesSoundsAndSilencesThemAtZero) {
   Audio::Play(coin);
   EXPECT_THAT(_host.speaker.played, testing::ElementsAre(Played{"Coin", 0.25f}));
   EXPECT_EQ(_host.speaker.stops, 1);
+}
+
+TEST_F(AudioTest, ASoundStartsOnlyAsOftenAndAsManyTimesOverAsItsLimitsAllowInRealTime) {
+  const Sound tick = SoundClip::Make("Tick", {{.seconds = 0.5f}}, {.voices = 2, .gap = 0.1f});
+  Time::SetScale(0);
+  const auto playAfter = [&](double seconds) {
+    RunSeconds(seconds);
+    Audio::Play(tick);
+    return _host.speaker.played.size();
+  };
+  EXPECT_EQ(playAfter(0), 1);
+  EXPECT_EQ(playAfter(0), 1) << "too soon";
+  EXPECT_EQ(playAfter(0.15), 2);
+  EXPECT_EQ(playAfter(0.15), 2) << "both voices are sounding";
+  EXPECT_EQ(playAfter(0.25), 3);
 }
 
 TEST(SoundClip, AToneWaitsForItsDelayKeepsItsPitchAndEndsWithoutAClick) {

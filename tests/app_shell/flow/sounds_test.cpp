@@ -1,0 +1,124 @@
+#include "content/sounds.h"
+
+#include <algorithm>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "app_shell/game_test.h"
+#include "app_shell/panels/game_content_types.h"
+#include "app_shell/popups/upgrade_spawn_popup.h"
+#include "battle/territory/castle_behaviour.h"
+#include "content/models/model_parts.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game_data/facade/stat_helper.h"
+#include "game_data/models/data_assets.h"
+#include "support/sound_recorder.h"
+
+namespace app_shell {
+namespace {
+
+using battle::kPlayerId;
+using game_data::StatHelper;
+
+class SoundsTest : public GameTest {
+ protected:
+  SoundsTest() { _host.speaker.next = &_recorder; }
+  ~SoundsTest() override { _host.speaker.next = nullptr; }
+
+  /// How many sounds the speaker has been asked to play.
+  size_t Noted() const { return _host.speaker.played.size(); }
+
+  bool HasPlayedSince(size_t noted, std::string_view sound) const {
+    const auto fresh = std::span(_host.speaker.played).subspan(noted);
+    return std::ranges::find(fresh, sound, &virtual_host::VirtualSpeaker::Played::name) != fresh.end();
+  }
+
+  static bool IsSilent(std::span<const float> samples) {
+    return std::ranges::all_of(samples, [](float sample) { return sample == 0; });
+  }
+
+  void TapCastle() {
+    _finger.Tap(Vec2(Camera::Main()->WorldToScreenPoint(Side(kPlayerId).Castle()->Object().Position() + 2.0f * kUp)));
+  }
+
+  test_support::SoundRecorder _recorder{_host.clock};
+};
+
+TEST_F(SoundsTest, EachMomentOnTheScreensPlaysItsSound) {
+  UsePassiveOpponents();
+  StartAtMenu();
+  struct Moment {
+    std::string_view sound;
+    std::function<void()> act;
+  };
+  const std::vector<Moment> moments{
+      {"ButtonClick", [&] { StartBattle(); }},
+      {"CoinTick", [] { StatHelper::AddCurrency(kPlayerId, 100); }},  // The gold counter counts up.
+      {"Purchase",
+       [&] {
+         TapCastle();
+         ASSERT_TRUE(WaitForPopup(UpgradeSpawnPopup::kContentType));
+         const auto giant = game_data::DataAssets::Unit("Giant");
+         Tap(Scene::Find<UpgradeSpawnPopup>()->FindSpawnElement(*giant)->PurchaseButton().Object());
+         Tap("Close");
+       }},
+      {"Victory", [&] { EndBattle(true); }},
+      {"CoinTick", [&] { Claim(); }},  // And the diamond counter.
+      {"Defeat",
+       [&] {
+         StartBattle();
+         EndBattle(false);
+       }},
+  };
+  for (const Moment& moment : moments) {
+    const size_t noted = Noted();
+    moment.act();
+    EXPECT_TRUE(RunUntil([&] { return HasPlayedSince(noted, moment.sound); })) << moment.sound;
+  }
+}
+
+TEST_F(SoundsTest, TheSwitchSilencesEverythingAtOnceAndItsStoredValueHoldsFromTheFirstFrame) {
+  StartAtMenu();
+  StartBattle();
+  OpenSettings();
+  Audio::Play(content::Shared<content::CastleFalling>());
+  RunSeconds(0.1);
+  EXPECT_FALSE(IsSilent(_recorder.Last(0.1)));
+  Tap("Sound");
+  RunSeconds(0.2);
+  EXPECT_TRUE(IsSilent(_recorder.Last(0.2))) << "what was playing ends";
+  const size_t noted = Noted();
+  Tap("Close");
+  EndBattle(true);
+  Claim();
+
+  Restart();
+  StartGame();
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
+  ASSERT_TRUE(WaitForPanel(GameContentTypes::kMainMenuPanel));
+  StartBattle();
+  EXPECT_EQ(Noted(), noted);
+}
+
+TEST_F(SoundsTest, NothingIsHeardWhileTheAppIsPausedNorAfterwardsOfWhatPlayedBefore) {
+  StartAtMenu();
+  Audio::Play(content::Shared<content::Victory>());
+  RunSeconds(0.1);
+  TheEngine().SetPaused(true);
+  Audio::Play(content::Shared<content::Defeat>());
+  RunSeconds(2);
+  EXPECT_TRUE(IsSilent(_recorder.Last(2)));
+
+  TheEngine().SetPaused(false);
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsSilent(_recorder.Last(0.5))) << "the sound of before the pause is over";
+  Tap("Battle");
+  EXPECT_FALSE(IsSilent(_recorder.Last(0.5))) << "the button is heard";
+}
+
+}  // namespace
+}  // namespace app_shell
