@@ -35,7 +35,6 @@ CityWall::CityWall(Fields fields)
       _sectionParent(fields.sectionParent),
       _corners{fields.startCorner, fields.endCorner},
       _glow(fields.glow),
-
       _movingSound(std::move(fields.movingSound)),
       _clashSound(std::move(fields.clashSound)) {}
 
