@@ -95,7 +95,8 @@ Sound CrateOpening() {
        {.pitch = kB5, .delay = 0.15f, .seconds = 0.2f, .volume = 0.25f},
        {.pitch = kD6, .delay = 0.22f, .seconds = 0.25f, .volume = 0.25f},
        {.pitch = kG6, .delay = 0.29f, .seconds = 0.55f, .volume = 0.3f}},
-      {.voices = 2, .gap = 0.1f});
+      // A second chime over the first would only be louder.
+      {.voices = 1, .gap = 0.4f});
 }
 
 /// A two-note chime, like a till.
@@ -112,9 +113,9 @@ Sound Purchase() {
 Sound CastleFalling() {
   return SoundClip::Make(
       "CastleFalling",
-      {{.pitch = 75, .slide = 0.5f, .seconds = 0.7f, .volume = 0.36f},
-       {.waveform = Waveform::Noise, .pitch = 150, .slide = 0.5f, .seconds = 1.2f, .attack = 0.02f, .volume = 0.34f},
-       {.waveform = Waveform::Noise, .pitch = 60, .seconds = 1.3f, .attack = 0.05f, .volume = 0.26f},
+      {{.pitch = 75, .slide = 0.5f, .seconds = 0.7f, .volume = 0.31f},
+       {.waveform = Waveform::Noise, .pitch = 150, .slide = 0.5f, .seconds = 1.2f, .attack = 0.02f, .volume = 0.29f},
+       {.waveform = Waveform::Noise, .pitch = 60, .seconds = 1.3f, .attack = 0.05f, .volume = 0.22f},
        {.waveform = Waveform::Noise, .pitch = 700, .slide = 0.5f, .delay = 0.18f, .seconds = 0.16f, .volume = 0.1f},
        {.waveform = Waveform::Noise, .pitch = 500, .slide = 0.5f, .delay = 0.42f, .seconds = 0.16f, .volume = 0.09f},
        {.waveform = Waveform::Noise, .pitch = 600, .slide = 0.5f, .delay = 0.7f, .seconds = 0.16f, .volume = 0.07f}},
