@@ -12,9 +12,13 @@ namespace playtest {
 namespace {
 
 constexpr std::array kScenarios{
-    Scenario{"battle", PlayBattle},     Scenario{"novice", PlayNovice},     Scenario{"idle", PlayIdle},
-    Scenario{"tutorial", PlayTutorial}, Scenario{"tutorial-slow", PlayTutorialSlowly},
-    Scenario{"screens", PlayScreens},   Scenario{"campaign", PlayCampaign},
+    Scenario{"battle", PlayBattle},
+    Scenario{"novice", PlayNovice},
+    Scenario{"idle", PlayIdle},
+    Scenario{"tutorial", PlayTutorial},
+    Scenario{"tutorial-slow", PlayTutorialSlowly},
+    Scenario{"screens", PlayScreens},
+    Scenario{"campaign", PlayCampaign},
     Scenario{"monkey", PlayMonkey},
 };
 

@@ -100,7 +100,8 @@ void UpgradeSpawnPopup::ToggleSpawnElement(const UnitData& unitData, bool toggle
 }
 
 void UpgradeSpawnPopup::FitSheet() {
-  const auto hidden = std::ranges::count_if(_fields.spawnElements, [](const auto& row) { return !row->Object().IsActive(); });
+  const auto hidden =
+      std::ranges::count_if(_fields.spawnElements, [](const auto& row) { return !row->Object().IsActive(); });
   const float drop = _fields.rowStep * static_cast<float>(hidden);
   RectTransform& sheet = *_fields.background.element;
   sheet.SetSize({sheet.Size().x, _sheetHeight - drop});
