@@ -14,9 +14,19 @@ thread_local constinit size_t allocationCount = 0;
 // Counting in malloc sees the libraries' allocations as well as ours.
 // NOLINTBEGIN
 extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t count, size_t size);
+extern "C" void* __libc_realloc(void* memory, size_t size);
 extern "C" void* malloc(size_t size) {
   ++allocationCount;
   return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size) {
+  ++allocationCount;
+  return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* memory, size_t size) {
+  ++allocationCount;
+  return __libc_realloc(memory, size);
 }
 // NOLINTEND
 #endif
