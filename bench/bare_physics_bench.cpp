@@ -7,7 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "crowd.h"
-#include "engine/physics/body.h"
+#include "engine/physics/dynamics.h"
 
 namespace bench {
 namespace {
@@ -17,18 +17,18 @@ using engine::ToBullet;
 using engine::Vec3;
 
 constexpr int kStepsPerSecond = 50;
+// Like the game's layers: units meet units and walls, and walls meet walls.
+constexpr int kUnitGroup = 1 << 0;
+constexpr int kWallGroup = 1 << 1;
 constexpr float kStep = 1.0f / kStepsPerSecond;
 
-/// The crowd in Bullet's own world, spared all that it can do without: gravity, a floor, friction and spin.
+/// The crowd in Bullet's own world, spared all that it can do without: gravity, a floor, friction and spin. Its solver,
+/// broadphase and collision groups are the game's, so that what the game spends beyond it is its own.
 class BareCrowd {
  public:
   explicit BareCrowd(int64_t units) {
     _world.setGravity({0, 0, 0});
-    // As the engine has them. With the defaults a step is slower, and a deep crowd sinks into itself.
-    btContactSolverInfo& solver = _world.getSolverInfo();
-    solver.m_numIterations = 6;
-    solver.m_warmstartingFactor = 1;
-    solver.m_linearSlop = engine::Body::kRestingDepth;
+    _world.getSolverInfo() = engine::SolverSettings();
     for (const int side : {0, 1}) {
       AddWall(_pushedShape, crowd::Heading(side) * crowd::kHalfExtent, _pushedWalls)
           .setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -62,7 +62,7 @@ class BareCrowd {
  private:
   btRigidBody& AddWall(btBoxShape& shape, Vec3 position, std::deque<btRigidBody>& walls) {
     btRigidBody& wall = Add(walls, 0, shape, position + engine::kUp * 1.5f);
-    _world.addRigidBody(&wall);
+    _world.addRigidBody(&wall, kWallGroup, kWallGroup | kUnitGroup);
     return wall;
   }
 
@@ -77,7 +77,7 @@ class BareCrowd {
     // A gravity of its own is the cheapest steady push.
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(ToBullet(crowd::Heading(unit) * kAcceleration));
-    _world.addRigidBody(&body);
+    _world.addRigidBody(&body, kUnitGroup, kUnitGroup | kWallGroup);
   }
 
   static btRigidBody& Add(std::deque<btRigidBody>& bodies, float mass, btCollisionShape& shape, Vec3 center) {

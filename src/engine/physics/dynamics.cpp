@@ -22,16 +22,20 @@ void EnforceFixedContacts(const btPersistentManifold& manifold) {
 
 }  // namespace
 
-Dynamics::Dynamics() {
-  _settings.m_timeStep = Time::kPhysicsStep;
-  _settings.m_numIterations = 6;
+btContactSolverInfo SolverSettings() {
+  btContactSolverInfo settings;
+  settings.m_timeStep = Time::kPhysicsStep;
+  settings.m_numIterations = 6;
   // A crowd's pressure takes many steps to solve. If any of it is forgotten between them, deep crowds collapse.
-  _settings.m_warmstartingFactor = 1;
-  _settings.m_linearSlop = Body::kRestingDepth;
+  settings.m_warmstartingFactor = 1;
+  settings.m_linearSlop = Body::kRestingDepth;
   // Every overlap, however shallow, is mended by position: this share of it in each step.
-  _settings.m_splitImpulsePenetrationThreshold = 0;
-  _settings.m_erp2 = 0.2f;
+  settings.m_splitImpulsePenetrationThreshold = 0;
+  settings.m_erp2 = 0.2f;
+  return settings;
 }
+
+Dynamics::Dynamics() : _settings(SolverSettings()) {}
 
 void Dynamics::Step(CollisionWorld& world) {
   if (world.Simulated().empty()) return;

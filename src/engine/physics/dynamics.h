@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// How Bullet's solver is run for the game: what a benchmark of Bullet alone must run too.
+btContactSolverInfo SolverSettings();
+
 /// Moves the simulated bodies. Bullet's solver shares out the pushes within a crowd; fixed colliders have the last
 /// word, since no solver with a frame's budget holds a wall against hundreds of bodies.
 class Dynamics {
