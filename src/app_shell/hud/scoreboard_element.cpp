@@ -9,6 +9,7 @@
 #include "battle/session/scoreboard.h"
 #include "battle/sides/actor_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/stable_sort.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
@@ -55,7 +56,7 @@ void ScoreboardElement::SavePositions() {
 
 void ScoreboardElement::UpdateScores() {
   for (const Ref<ScoreElement>& row : _activeElements) row->UpdateScore();
-  std::ranges::stable_sort(_activeElements, std::greater(), [](const auto& row) { return row->Actor()->Size(); });
+  StableSortInPlace(_activeElements, std::greater(), [](const auto& row) { return row->Actor()->Size(); });
   if (_elementPositions.empty()) return;
 
   std::vector<Ref<ScoreElement>> arranged = _activeElements;

@@ -5,6 +5,7 @@
 
 #include "battle/sides/actor_controller.h"
 #include "engine/core/class_state.h"
+#include "engine/core/stable_sort.h"
 
 namespace battle {
 namespace {
@@ -19,7 +20,7 @@ Event<>& Scoreboard::ScoreboardChanged() { return ClassState<State>().scoreboard
 
 void Scoreboard::UpdateOrder() {
   _orderedActors = _actors;
-  std::ranges::stable_sort(_orderedActors, std::greater(), [](const auto& actor) { return actor->Size(); });
+  StableSortInPlace(_orderedActors, std::greater(), [](const auto& actor) { return actor->Size(); });
   ScoreboardChanged().Invoke();
 }
 
