@@ -26,7 +26,7 @@ void PusherBehaviour::InitializeStats(const game_data::UnitStatValues& stats, fl
 void PusherBehaviour::Dispose() {
   UnitBehaviour::Dispose();
   _pendingPush.Renew();
-  _pushRoutine.Stop();
+  StopForcing();
 }
 
 void PusherBehaviour::HandleDeath(bool instant) {
@@ -54,7 +54,7 @@ void PusherBehaviour::StopPushing() {
   // A corpse has stopped already, and must not get up again.
   if (HasDied()) return;
   _pendingPush.Renew();
-  _pushRoutine.Stop();
+  StopForcing();
   StopWalking();
   _currentPushable = {};
   _isPushing = false;
@@ -71,20 +71,18 @@ void PusherBehaviour::MoveTo(Vec3 direction) {
 }
 
 void PusherBehaviour::ForceTo(Vec3 direction) {
-  if (_pushRoutine.IsRunning()) {
-    _pushRoutine.Stop();
-    Rigidbody().SetVelocity({});
-  }
+  if (std::exchange(_isForced, true)) Rigidbody().SetVelocity({});
   ToggleFootPrint(true);
-  _pushRoutine = StartRoutine(PushRoutine(direction));
+  Rigidbody().SetSteadyAcceleration(direction * kPushAcceleration);
+  AnimController().SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
 }
 
-Routine PusherBehaviour::PushRoutine(Vec3 direction) {
-  for (;;) {
-    AnimController().SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
-    Rigidbody().AddAcceleration(direction * kPushAcceleration);
-    co_await PhysicsStep();
-  }
+void PusherBehaviour::StopForcing() {
+  if (std::exchange(_isForced, false)) Rigidbody().SetSteadyAcceleration({});
+}
+
+void PusherBehaviour::Update() {
+  if (_isForced) AnimController().SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
 }
 
 void PusherBehaviour::OnCityWallCollided(CityWall& cityWall) {

@@ -44,14 +44,18 @@ class PusherBehaviour : public UnitBehaviour, public IPusher {
   void InitializeStats(const game_data::UnitStatValues& stats, float powerBonus) override;
   void OnCityWallCollided(CityWall& cityWall) override;
   void OnPusherCollided(PusherBehaviour& pusher) override;
-  Routine PushRoutine(Vec3 direction);
+  void Update() override;
+  /// A push ends with the unit's activity, as a routine would.
+  void OnDisable() override { StopForcing(); }
+  void StopForcing();
 
   Ref<IPushable> _currentPushable;
   /// Owns the wait between `Push` and its force.
   Scope _pendingPush;
-  RoutineHandle _pushRoutine;
   float _pushPower = 0;
   bool _isPushing = false;
+  /// Whether its body is driven by `ForceTo`; the stride then follows the speed.
+  bool _isForced = false;
   bool _isIdlePusher = true;
 };
 

@@ -37,6 +37,7 @@ Body::Body(Collider& collider) : _collider(collider) {
 
 void Body::FindRigidbody() {
   _rigidbody = _collider.Object().GetInParent<Rigidbody>();
+  _rigidbodyAddress = _rigidbody.Get();
   if (_rigidbody) _rigidbody->_capsule = _rigidbody->Object().Get<CapsuleCollider>();
 }
 
@@ -47,14 +48,18 @@ void Body::Ignore(const Body& other) {
 }
 
 bool Body::MayTouch(const Body& other) const {
-  if (&_collider.Object() == &other._collider.Object()) return false;
-  if (_rigidbody && _rigidbody == other._rigidbody) return false;
+  if (_object == other._object) return false;
+  // The addresses first: a body's rigid body may have died, and another been made in its place.
+  if (_rigidbodyAddress != nullptr && _rigidbodyAddress == other._rigidbodyAddress && _rigidbody && other._rigidbody) {
+    return false;
+  }
   return other._ignored.empty() || std::ranges::find(_ignored, &other._collider, &Ref<Collider>::Get) == _ignored.end();
 }
 
 void Body::BeginStep() {
   Rigidbody& rigidbody = *_rigidbody;
-  const Vec3 velocity = rigidbody._velocity + std::exchange(rigidbody._acceleration, {}) * kStep;
+  const Vec3 acceleration = std::exchange(rigidbody._acceleration, {}) + rigidbody._steadyAcceleration;
+  const Vec3 velocity = rigidbody._velocity + acceleration * kStep;
   const float kept = Clamp01(1 - rigidbody._fields.drag * kStep);
   _bullet.setLinearVelocity(ToBullet(ClampLength(velocity * kept, Rigidbody::kTopSpeed)));
   _previous = _position;

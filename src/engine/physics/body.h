@@ -34,6 +34,7 @@ class Body {
   /// Rises with every collider that is enabled; 0 while this one is not.
   uint32_t Serial() const { return _serial; }
   bool IsSimulated() const { return _isSimulated; }
+  bool IsTrigger() const { return _isTrigger; }
   bool HasRigidbody() const { return static_cast<bool>(_rigidbody); }
 
   /// Joins the nearest `Rigidbody` at or above the collider's object.
@@ -74,6 +75,11 @@ class Body {
   Collider& _collider;
   Ref<Rigidbody> _rigidbody;
   std::vector<Ref<Collider>> _ignored;
+  // What the walk over the near pairs asks of every body, kept here to spare it the pointers to the collider, its
+  // object and the rigid body: they are set while the body is in the world.
+  const SceneObject* _object = nullptr;
+  const Rigidbody* _rigidbodyAddress = nullptr;
+  bool _isTrigger = false;
   uint32_t _serial = 0;
   bool _isStale = false;
   bool _isSimulated = false;

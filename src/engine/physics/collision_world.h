@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -27,20 +28,32 @@ class CollisionWorld {
   std::span<Body* const> Simulated() const { return _simulated; }
   /// Takes in the new volume of a body.
   void UpdateBounds(Body& body);
-  /// Forgets some of the pairs that have drifted apart. Once a step is enough.
-  void PrunePairs() { _broadphase.calculateOverlappingPairs(&_dispatcher); }
-
-  /// Calls `visit(Body&, Body&, btBroadphasePair&)` for each two bodies whose bounds overlap on layers that meet.
-  template <class Visit>
-  void ForEachNearPair(const Visit& visit) {
+  /// Brings the broadphase's pairs up to date and walks them once, before the bodies move: calls
+  /// `visitSolid(Body&, Body&, btBroadphasePair&)` for each pair that the solver must see, whose bounds overlap on
+  /// layers that meet and of which at least one is simulated, and keeps those with a trigger for `TriggerPairs`.
+  template <class VisitSolid>
+  void FindNearPairs(const VisitSolid& visitSolid) {
+    _broadphase.calculateOverlappingPairs(&_dispatcher);
+    _triggerPairs.clear();
     btBroadphasePairArray& pairs = _broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int index = 0; index < pairs.size(); ++index) {
-      const btBroadphaseProxy& a = *pairs[index].m_pProxy0;
-      const btBroadphaseProxy& b = *pairs[index].m_pProxy1;
-      if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) continue;
-      visit(Body::Of(a), Body::Of(b), pairs[index]);
+      btBroadphasePair& pair = pairs[index];
+      const btBroadphaseProxy& proxyA = *pair.m_pProxy0;
+      const btBroadphaseProxy& proxyB = *pair.m_pProxy1;
+      if (!TestAabbAgainstAabb2(proxyA.m_aabbMin, proxyA.m_aabbMax, proxyB.m_aabbMin, proxyB.m_aabbMax)) continue;
+      Body& a = Body::Of(proxyA);
+      Body& b = Body::Of(proxyB);
+      const bool isTrigger = a.IsTrigger() || b.IsTrigger();
+      if ((!isTrigger && !a.IsSimulated() && !b.IsSimulated()) || !a.MayTouch(b)) continue;
+      if (isTrigger) {
+        _triggerPairs.emplace_back(&a, &b);
+      } else {
+        visitSolid(a, b, pair);
+      }
     }
   }
+  /// The pairs with a trigger that the last `FindNearPairs` found, until a body is added or removed.
+  std::span<const std::pair<Body*, Body*>> TriggerPairs() const { return _triggerPairs; }
 
   /// Refreshes, then calls `visit(const Body&)` for at least the bodies of the mask that reach into the bounds.
   template <class Visit>
@@ -80,6 +93,7 @@ class CollisionWorld {
   std::array<LayerMask, kLayerCount> _ignoredLayers{};
   std::vector<Ref<Collider>> _stale;
   std::vector<Body*> _simulated;
+  std::vector<std::pair<Body*, Body*>> _triggerPairs;
   uint32_t _lastSerial = 0;
 };
 

@@ -21,12 +21,11 @@ void Contacts::Update(CollisionWorld& world) {
 
 void Contacts::FindTouches(CollisionWorld& world) {
   _touches.clear();
-  world.ForEachNearPair([&](Body& a, Body& b, btBroadphasePair& /*pair*/) {
-    if (!a.GetCollider().IsTrigger() && !b.GetCollider().IsTrigger()) return;
-    if (!a.MayTouch(b) || !world.Touch(a, b)) return;
-    const auto [older, younger] = a.Serial() < b.Serial() ? std::pair(&a, &b) : std::pair(&b, &a);
+  for (const auto& [a, b] : world.TriggerPairs()) {
+    if (!world.Touch(*a, *b)) continue;
+    const auto [older, younger] = a->Serial() < b->Serial() ? std::pair(a, b) : std::pair(b, a);
     _touches.push_back({{older->Serial(), younger->Serial()}, older->GetCollider(), younger->GetCollider()});
-  });
+  }
   std::ranges::sort(_touches, {}, &Touch::serials);
 }
 

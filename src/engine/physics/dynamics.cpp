@@ -38,7 +38,10 @@ btContactSolverInfo SolverSettings() {
 Dynamics::Dynamics() : _settings(SolverSettings()) {}
 
 void Dynamics::Step(CollisionWorld& world) {
-  if (world.Simulated().empty()) return;
+  if (world.Simulated().empty()) {
+    world.FindNearPairs([](Body&, Body&, btBroadphasePair&) {});
+    return;
+  }
   for (Body* body : world.Simulated()) body->BeginStep();
   FindContacts(world);
   Solve(world);
@@ -52,9 +55,7 @@ void Dynamics::Step(CollisionWorld& world) {
 
 void Dynamics::FindContacts(CollisionWorld& world) {
   _manifolds.resizeNoInitialize(0);
-  world.ForEachNearPair([&](Body& a, Body& b, btBroadphasePair& pair) {
-    if (!a.IsSimulated() && !b.IsSimulated()) return;
-    if (a.GetCollider().IsTrigger() || b.GetCollider().IsTrigger() || !a.MayTouch(b)) return;
+  world.FindNearPairs([&](Body& a, Body& b, btBroadphasePair& pair) {
     if (a.IsSimulated()) {
       a.StepAsideFrom(b);
     } else {

@@ -28,6 +28,10 @@ void Rigidbody::AddAcceleration(Vec3 acceleration) {
   if (isSimulated && IsWithinWorld(acceleration)) _acceleration += Level(acceleration);
 }
 
+void Rigidbody::SetSteadyAcceleration(Vec3 acceleration) {
+  _steadyAcceleration = IsWithinWorld(acceleration) ? Level(acceleration) : Vec3();
+}
+
 // Colliders that wake later find the body themselves.
 void Rigidbody::Awake() {
   for (const Ref<Collider>& collider : Object().GetAllInChildren<Collider>(Inactive::Include)) {

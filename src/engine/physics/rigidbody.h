@@ -40,6 +40,9 @@ class Rigidbody final : public Component {
 
   /// Metres a second squared, for the next physics step only, whatever the mass.
   void AddAcceleration(Vec3 acceleration);
+  /// The same in every physics step while the body is simulated, until it is changed. Zero to stop.
+  void SetSteadyAcceleration(Vec3 acceleration);
+  Vec3 SteadyAcceleration() const { return _steadyAcceleration; }
 
  private:
   friend class Body;
@@ -54,6 +57,7 @@ class Rigidbody final : public Component {
   Ref<Collider> _capsule;
   Vec3 _velocity;
   Vec3 _acceleration;
+  Vec3 _steadyAcceleration;
 };
 
 }  // namespace engine

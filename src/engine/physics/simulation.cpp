@@ -11,7 +11,6 @@ void Simulation::Step() {
   CollisionWorld& world = ClassState<CollisionWorld>();
   world.Refresh();
   ClassState<Dynamics>().Step(world);
-  world.PrunePairs();
   ClassState<Contacts>().Update(world);
 }
 
