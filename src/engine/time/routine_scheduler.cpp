@@ -7,32 +7,57 @@
 #include "engine/time/time.h"
 
 namespace engine {
+namespace {
+
+/// For the timers' heaps: the soonest deadline on top, and the earliest start among equals.
+bool IsLater(const auto& a, const auto& b) {
+  return a.deadline != b.deadline ? a.deadline > b.deadline : a.order > b.order;
+}
+
+}  // namespace
 
 RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
   if (!routine || !owner.IsAlive()) return {};
   Task& task = *_tasks.emplace_back(std::make_unique<Task>());
+  _lives.push_back({Lifetime(task), owner});
   task.owner = owner;
   task.current = routine._frame;
   task.routine = std::move(routine);
+  task.order = _started++;
   Step(task, false);
   return {task, owner};
 }
 
 void RoutineScheduler::Resume(RoutinePhase phase) {
-  ++_pass;
-  const size_t count = _tasks.size();  // A step may start more.
-  for (size_t index = 0; index < count; ++index) {
-    Task& task = *_tasks[index];
-    if (task.phase == phase && task.waitPass != _pass && task.IsRunning()) Step(task, true);
+  _due.clear();
+  if (phase == RoutinePhase::Frame) {
+    TakeDue(Queue::Timer, Time::Now() + Time::kTolerance);
+    TakeDue(Queue::RealTimer, Time::RealNow() + Time::kTolerance);
+  }
+  // Waits that begin from here on are filed anew, for a later pass.
+  std::vector<Waiting>& queue = QueueOf(static_cast<Queue>(phase));
+  _due.insert(_due.end(), queue.begin(), queue.end());
+  queue.clear();
+  std::ranges::sort(_due, {}, &Waiting::order);
+
+  for (const Waiting& waiting : _due) {
+    if (waiting.life.IsAlive() && waiting.task->IsRunning()) Step(*waiting.task, true);
   }
 }
 
 void RoutineScheduler::Sweep() {
-  for (auto& task : _tasks) {
-    if (!task->IsRunning()) _ended.push_back(std::move(task));
+  size_t kept = 0;
+  for (size_t index = 0; index < _tasks.size(); ++index) {
+    if (_lives[index][0].IsAlive() && _lives[index][1].IsAlive()) {
+      _tasks[kept] = std::move(_tasks[index]);
+      _lives[kept++] = _lives[index];
+    } else {
+      _ended.push_back(std::move(_tasks[index]));
+    }
   }
   if (_ended.empty()) return;
-  std::erase(_tasks, nullptr);
+  _tasks.resize(kept);
+  _lives.resize(kept);
   // Last, because the destructors of their locals may start or stop routines.
   _ended.clear();
 }
@@ -42,15 +67,15 @@ void RoutineScheduler::StopAll() {
     for (const auto& task : _tasks) task->End();
     Sweep();
   }
+  for (std::vector<Waiting>& queue : _queues) queue.clear();
 }
 
 size_t RoutineScheduler::Count() const {
-  return std::ranges::count_if(_tasks, [](const auto& task) { return task->IsRunning(); });
+  return std::ranges::count_if(_lives, [](const auto& lives) { return lives[0].IsAlive() && lives[1].IsAlive(); });
 }
 
 bool RoutineScheduler::IsWaitOver(const Task& task) {
-  if (task.phase != RoutinePhase::Frame) return true;
-  if (task.waitFrame == Time::FrameCount()) return false;
+  if (task.waitFrame == Time::FrameCount() && task.phase == RoutinePhase::Frame) return false;
   const Wait& wait = task.current.promise()._wait;
   switch (wait.kind) {
     case Wait::Kind::Seconds:
@@ -84,25 +109,45 @@ void RoutineScheduler::RunToNextWait(Task& task) {
   }
 }
 
-void RoutineScheduler::Step(Task& task, bool onlyIfDue) const {
+void RoutineScheduler::Step(Task& task, bool onlyIfDue) {
   try {
-    if (onlyIfDue && !IsWaitOver(task)) return;
+    if (onlyIfDue && !IsWaitOver(task)) {
+      Enqueue(task);
+      return;
+    }
     RunToNextWait(task);
-    if (task.IsRunning()) BeginWait(task);
+    if (!task.IsRunning()) return;
+    const Wait& wait = task.current.promise()._wait;
+    task.phase = wait.kind == Wait::Kind::PhysicsStep  ? RoutinePhase::PhysicsStep
+                 : wait.kind == Wait::Kind::EndOfFrame ? RoutinePhase::EndOfFrame
+                                                       : RoutinePhase::Frame;
+    task.waitFrame = Time::FrameCount();
+    task.deadline =
+        (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now()) + std::max(0.0f, wait.seconds);
+    Enqueue(task);
   } catch (...) {
     task.End();
     ReportFault(task.routine.FunctionName());
   }
 }
 
-void RoutineScheduler::BeginWait(Task& task) const {
-  const Wait& wait = task.current.promise()._wait;
-  task.phase = wait.kind == Wait::Kind::PhysicsStep  ? RoutinePhase::PhysicsStep
-               : wait.kind == Wait::Kind::EndOfFrame ? RoutinePhase::EndOfFrame
-                                                     : RoutinePhase::Frame;
-  task.waitFrame = Time::FrameCount();
-  task.waitPass = _pass;
-  task.deadline = (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now()) + std::max(0.0f, wait.seconds);
+void RoutineScheduler::Enqueue(Task& task) {
+  const Wait::Kind kind = task.current.promise()._wait.kind;
+  const Queue queue = kind == Wait::Kind::Seconds       ? Queue::Timer
+                      : kind == Wait::Kind::RealSeconds ? Queue::RealTimer
+                                                        : static_cast<Queue>(task.phase);
+  std::vector<Waiting>& waiting = QueueOf(queue);
+  waiting.push_back({&task, Lifetime(task), task.order, task.deadline});
+  if (queue == Queue::Timer || queue == Queue::RealTimer) std::ranges::push_heap(waiting, IsLater<Waiting, Waiting>);
+}
+
+void RoutineScheduler::TakeDue(Queue queue, double now) {
+  std::vector<Waiting>& timers = QueueOf(queue);
+  while (!timers.empty() && timers.front().deadline <= now) {
+    std::ranges::pop_heap(timers, IsLater<Waiting, Waiting>);
+    _due.push_back(timers.back());
+    timers.pop_back();
+  }
 }
 
 }  // namespace engine

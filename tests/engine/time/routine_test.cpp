@@ -18,10 +18,19 @@ using RoutineTest = test_support::EngineTest;
 
 /// Notes the frames in which its routines take their steps.
 struct Walker final : Component {
-  void Note() { steps.push_back(Time::FrameCount()); }
+  void Note() {
+    steps.push_back(Time::FrameCount());
+    if (log != nullptr) log->push_back(this);
+  }
 
   Routine Await(Wait wait) {
     co_await wait;
+    Note();
+  }
+
+  Routine AwaitBoth(Wait first, Wait second) {
+    co_await first;
+    co_await second;
     Note();
   }
 
@@ -53,6 +62,8 @@ struct Walker final : Component {
   }
 
   std::vector<int64_t> steps;
+  /// Where walkers note themselves in the order of their steps, if set.
+  std::vector<const Walker*>* log = nullptr;
 };
 
 Walker& NewWalker() { return Scene::Create("walker").Add<Walker>(); }
@@ -80,6 +91,25 @@ TEST_F(RoutineTest, EachWaitEndsInItsExactFrame) {
     RunFrames(30);
     EXPECT_THAT(walker.steps, ElementsAre(frame)) << name;
   }
+}
+
+TEST_F(RoutineTest, RoutinesThatAreDueTogetherStepInTheOrderOfTheirStart) {
+  // All three end their second waits in frame 10. The later ones began theirs first, and the third's timer runs out
+  // before the first's.
+  const auto frameAtLeast = [](int64_t frame) { return Until([frame] { return Time::FrameCount() >= frame; }); };
+  std::vector<const Walker*> log;
+  std::vector<const Walker*> walkers;
+  for (const auto& [first, second] :
+       {std::pair(frameAtLeast(2), Seconds(0.13f)), std::pair(frameAtLeast(1), frameAtLeast(10)),
+        std::pair(NextFrame(), Seconds(0.14f))}) {
+    Walker& walker = NewWalker();
+    walker.log = &log;
+    walker.StartRoutine(walker.AwaitBoth(first, second));
+    walkers.push_back(&walker);
+  }
+  RunFrames(12);
+  EXPECT_EQ(log, walkers);
+  for (const Walker* walker : walkers) EXPECT_THAT(walker->steps, ElementsAre(10));
 }
 
 TEST_F(RoutineTest, NestingCostsNoFrameAndAStartedRoutineCanBeAwaited) {
