@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/class_state.h"
@@ -21,7 +22,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return {};
 }
 
-void Component::WatchPose() { _object->_isPoseWatched = true; }
+void Component::WatchPose() {
+  std::vector<Component*>& watchers = _object->_poseWatchers;
+  if (std::ranges::find(watchers, this) == watchers.end()) watchers.push_back(this);
+}
 
 void Component::Decline(FrameHook hook) { ClassState<ComponentLoop>().Decline(*this, hook); }
 

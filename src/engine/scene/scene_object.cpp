@@ -99,8 +99,7 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::InvalidateWorld() {
   if (std::exchange(_isWorldStale, true)) return;
   for (SceneObject* child : _children) child->InvalidateWorld();
-  if (!_isPoseWatched) return;
-  for (const auto& component : _components) component->OnPoseChanged();
+  for (Component* watcher : _poseWatchers) watcher->OnPoseChanged();
 }
 
 void SceneObject::RefreshWorld() const {

@@ -184,7 +184,8 @@ class SceneObject final : public Owner {
   /// A cache. If it is stale, so is that of every descendant.
   mutable Transform _world;
   mutable bool _isWorldStale = true;
-  bool _isPoseWatched = false;
+  /// Those of its components that asked to hear of its moves; a move need not visit the others.
+  std::vector<Component*> _poseWatchers;
 
   bool _isActive = true;
   bool _isActiveInHierarchy = false;
