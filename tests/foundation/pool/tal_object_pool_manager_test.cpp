@@ -91,6 +91,25 @@ TEST_F(ObjectPoolTest, ForgetsCopiesDestroyedInUseAndSkipsThoseDestroyedWithTheS
   EXPECT_EQ(Pool::CountPooled(_spark), 0);
 }
 
+TEST_F(ObjectPoolTest, FilledCopiesWaitBehindThoseThatCameBackAndAreToppedUpOnlyToTheCount) {
+  const Ref<SceneObject> used = Pool::Spawn(_spark);
+  Pool::Recycle(*used);
+  Pool::Fill(_spark, 3);
+  EXPECT_EQ(Pool::CountPooled(_spark), 3);
+  Pool::Fill(_spark, 2);
+  EXPECT_EQ(Pool::CountPooled(_spark), 3);
+
+  // A spawn gets the copy that it would have got without the filling, and a made one only when none is idle.
+  EXPECT_EQ(Pool::Spawn(_spark), used);
+  const Ref<SceneObject> made = Pool::Spawn(_spark);
+  EXPECT_NE(made, used);
+  Pool::Recycle(*made);
+  EXPECT_EQ(Pool::Spawn(_spark), made);
+  EXPECT_EQ(Pool::CountPooled(_spark), 1);
+  Pool::DestroyPooled(_spark);
+  EXPECT_EQ(Pool::CountPooled(_spark), 0);
+}
+
 // Only the sanitizer's allocator tells exactly how much is in use.
 #if __has_feature(address_sanitizer)
 TEST_F(ObjectPoolTest, CopiesDestroyedInUseLeaveNoMemoryBehind) {
