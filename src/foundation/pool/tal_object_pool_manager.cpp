@@ -65,7 +65,10 @@ void TalObjectPoolManager::Fill(Ref<Template> prefab, int idleCount) {
   std::erase_if(pool.spares, isGone);
   const auto count = static_cast<size_t>(std::max(idleCount, 0));
   pool.spares.reserve(count);
-  while (pool.idle.size() + pool.spares.size() < count) manager.Park(prefab->Instantiate(), pool.spares);
+  // Made asleep, so that nothing of theirs wakes before they are first spawned.
+  while (pool.idle.size() + pool.spares.size() < count) {
+    pool.spares.emplace_back(prefab->Instantiate(manager._pooledObjectsContainer));
+  }
   // Each copy may be in use at once, and may come back.
   const size_t copies = pool.idle.size() + pool.spares.size() + static_cast<size_t>(CountSpawned(prefab));
   pool.idle.reserve(copies);
@@ -164,7 +167,11 @@ Ref<Template> TalObjectPoolManager::TemplateOf(const SceneObject& copy) const {
 SceneObject& TalObjectPoolManager::Take(Template& prefab, Ref<SceneObject> parent, Vec3 position, Quat rotation) {
   Pool& pool = EnsurePool(prefab, 1);
   Ref<SceneObject> idle = PopOldest(pool.idle);
-  if (!idle) idle = PopOldest(pool.spares);
+  if (!idle) {
+    idle = PopOldest(pool.spares);
+    // It wakes as a new copy would: at the root, where its template put it.
+    if (idle) idle->SetParent(nullptr, Keep::Local);
+  }
   SceneObject& copy = idle ? *idle : prefab.Instantiate();
   CancelDelayedRecycles(copy);
   std::erase_if(_spawnedObjects, [](const Spawned& spawned) { return !spawned.copy; });
