@@ -26,7 +26,8 @@ void FloatingTextBehaviour::Play(std::string_view text, Color color, Asset<Sprit
   _fields.text->SetColor(color);
   _fields.text->SetOutlineColor(IsDark(color) ? kWhite : _outline);
   _fields.text->SetText(text);
-  Rise(isWorldSpace ? kWorldRise : kScreenRise, std::move(onFinished));
+  _onFinished = std::move(onFinished);
+  Rise(isWorldSpace ? kWorldRise : kScreenRise);
 }
 
 void FloatingTextBehaviour::Awake() { _outline = _fields.text->GetOutlineColor(); }
@@ -36,14 +37,13 @@ void FloatingTextBehaviour::OnEnable() {
   _fields.image->SetColor(_fields.image->GetColor().WithAlpha(1));
 }
 
-void FloatingTextBehaviour::Rise(float yDistance, Action onFinished) {
+void FloatingTextBehaviour::Rise(float yDistance) {
   tween::Fade(this, _fields.text, 0, kFadeSeconds).SetDelay(kLifeSeconds - kFadeSeconds);
   tween::Fade(this, _fields.image, 0, kFadeSeconds).SetDelay(kLifeSeconds - kFadeSeconds);
-  tween::MoveAxis(this, Object(), tween::Axis::Y, Object().Position().y + yDistance, kLifeSeconds)
-      .OnComplete([this, onFinished = std::move(onFinished)] {
-        onFinished();  // Where it ended, before the pool moves it.
-        foundation::TalObjectPoolManager::Recycle(*this);
-      });
+  tween::MoveAxis(this, Object(), tween::Axis::Y, Object().Position().y + yDistance, kLifeSeconds).OnComplete([this] {
+    std::exchange(_onFinished, nullptr)();  // Where it ended, before the pool moves it.
+    foundation::TalObjectPoolManager::Recycle(*this);
+  });
 }
 
 }  // namespace battle

@@ -27,11 +27,12 @@ class FloatingTextBehaviour final : public Component {
   void Awake() override;
   void OnEnable() override;
 
-  void Rise(float yDistance, Action onFinished);
+  void Rise(float yDistance);
 
   Fields _fields;
   /// The text's own, for a copy that has been dark before.
   Color _outline;
+  Action _onFinished;
 };
 
 }  // namespace battle
