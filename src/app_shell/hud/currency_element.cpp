@@ -54,7 +54,7 @@ void CurrencyElement::UpdateCoin() {
     Show(counter);
   });
   // This also finishes a count that a change of level has cut short.
-  CoroutineController::DoAfterGivenTime(kCountSeconds, {this, &CurrencyElement::Settle});
+  CoroutineController::DoAfterGivenTime(kCountSeconds, _settle);
 }
 
 void CurrencyElement::Settle() {

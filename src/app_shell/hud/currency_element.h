@@ -4,6 +4,7 @@
 
 #include "app_shell/layer.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/core/callback.h"
 #include "engine/ui/text.h"
 #include "game_data/value_sets.h"
 
@@ -50,6 +51,8 @@ class CurrencyElement final : public Component {
   CoinBarPos _coinBarPos = CoinBarPos::None;
   /// The amount that the counter last settled on, from which the next count starts.
   int _currentCoin = 0;
+  /// Made once, since every change of the amount hands it on.
+  Action _settle{this, &CurrencyElement::Settle};
 };
 
 }  // namespace app_shell

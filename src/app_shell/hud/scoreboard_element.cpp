@@ -59,16 +59,18 @@ void ScoreboardElement::UpdateScores() {
   StableSortInPlace(_activeElements, std::greater(), [](const auto& row) { return row->Actor()->Size(); });
   if (_elementPositions.empty()) return;
 
-  std::vector<Ref<ScoreElement>> arranged = _activeElements;
+  // Into members, which keep their memory from turn to turn.
+  std::vector<Ref<ScoreElement>>& arranged = _nextArranged;
+  arranged.assign(_activeElements.begin(), _activeElements.end());
   std::ranges::copy(std::views::reverse(_defeatedElements), std::back_inserter(arranged));
-  std::vector<size_t> from;
+  _from.clear();
   for (const Ref<ScoreElement>& row : arranged) {
     const auto was = std::ranges::find(_arranged, row);
-    from.push_back(was != _arranged.end() ? static_cast<size_t>(was - _arranged.begin()) : from.size());
+    _from.push_back(was != _arranged.end() ? static_cast<size_t>(was - _arranged.begin()) : _from.size());
   }
-  const std::vector<int> lanes = PassingLanes(from);
-  for (size_t slot = 0; slot < arranged.size(); ++slot) arranged[slot]->GlideTo(_elementPositions[slot], lanes[slot]);
-  _arranged = std::move(arranged);
+  PassingLanes(_from, _lanes);
+  for (size_t slot = 0; slot < arranged.size(); ++slot) arranged[slot]->GlideTo(_elementPositions[slot], _lanes[slot]);
+  std::swap(_arranged, arranged);
 }
 
 void ScoreboardElement::OnActorDefeat(const ActorController& actor) {

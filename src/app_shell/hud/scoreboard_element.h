@@ -43,6 +43,10 @@ class ScoreboardElement final : public Component {
   std::vector<Vec3> _elementPositions;
   /// Every row, in the order of the slots that they were last sent to.
   std::vector<Ref<ScoreElement>> _arranged;
+  /// Scratch space of `UpdateScores`: the order that it sends the rows to, and their slots and lanes on the way.
+  std::vector<Ref<ScoreElement>> _nextArranged;
+  std::vector<size_t> _from;
+  std::vector<int> _lanes;
   Scope _battle;
 };
 

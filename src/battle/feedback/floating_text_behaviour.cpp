@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "foundation/pool/tal_object_pool_manager.h"
 
 namespace battle {
 namespace {
@@ -23,21 +24,26 @@ void FloatingTextBehaviour::Play(std::string_view text, Color color, Asset<Sprit
   _fields.image->Object().SetActive(sprite != nullptr);
   _fields.image->SetSprite(std::move(sprite));
   _fields.text->SetColor(color);
-  if (IsDark(color)) _fields.text->SetOutlineColor(kWhite);
+  _fields.text->SetOutlineColor(IsDark(color) ? kWhite : _outline);
   _fields.text->SetText(text);
-  Rise(isWorldSpace ? kWorldRise : kScreenRise, std::move(onFinished));
+  _onFinished = std::move(onFinished);
+  Rise(isWorldSpace ? kWorldRise : kScreenRise);
 }
 
-void FloatingTextBehaviour::OnEnable() { _fields.text->SetColor(_fields.text->GetColor().WithAlpha(1)); }
+void FloatingTextBehaviour::Awake() { _outline = _fields.text->GetOutlineColor(); }
 
-void FloatingTextBehaviour::Rise(float yDistance, Action onFinished) {
+void FloatingTextBehaviour::OnEnable() {
+  _fields.text->SetColor(_fields.text->GetColor().WithAlpha(1));
+  _fields.image->SetColor(_fields.image->GetColor().WithAlpha(1));
+}
+
+void FloatingTextBehaviour::Rise(float yDistance) {
   tween::Fade(this, _fields.text, 0, kFadeSeconds).SetDelay(kLifeSeconds - kFadeSeconds);
   tween::Fade(this, _fields.image, 0, kFadeSeconds).SetDelay(kLifeSeconds - kFadeSeconds);
-  tween::MoveAxis(this, Object(), tween::Axis::Y, Object().Position().y + yDistance, kLifeSeconds)
-      .OnComplete([this, onFinished = std::move(onFinished)] {
-        Object().Destroy();
-        onFinished();
-      });
+  tween::MoveAxis(this, Object(), tween::Axis::Y, Object().Position().y + yDistance, kLifeSeconds).OnComplete([this] {
+    std::exchange(_onFinished, nullptr)();  // Where it ended, before the pool moves it.
+    foundation::TalObjectPoolManager::Recycle(*this);
+  });
 }
 
 }  // namespace battle

@@ -9,7 +9,7 @@
 
 namespace battle {
 
-/// A short text with an icon that rises, fades and destroys its object.
+/// A short text with an icon that rises, fades and goes back to its pool.
 class FloatingTextBehaviour final : public Component {
  public:
   struct Fields {
@@ -24,11 +24,15 @@ class FloatingTextBehaviour final : public Component {
   void Play(std::string_view text, Color color, Asset<Sprite> sprite, bool isWorldSpace, Action onFinished);
 
  private:
+  void Awake() override;
   void OnEnable() override;
 
-  void Rise(float yDistance, Action onFinished);
+  void Rise(float yDistance);
 
   Fields _fields;
+  /// The text's own, for a copy that has been dark before.
+  Color _outline;
+  Action _onFinished;
 };
 
 }  // namespace battle

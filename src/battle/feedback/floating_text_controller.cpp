@@ -25,6 +25,15 @@ void ShowGain(const std::string& amount, CurrencyType currencyType, Vec3 positio
 
 }  // namespace
 
+void FloatingTextController::FillPools() {
+  // A text rises for two seconds, and the castle and each quarry pay once a second at most.
+  constexpr int kWorldTexts = 16;
+  constexpr int kScreenTexts = 4;
+  const Fields& fields = Instance()->_fields;
+  TalObjectPoolManager::Fill(fields.worldPositionText, kWorldTexts);
+  TalObjectPoolManager::Fill(fields.screenPositionText, kScreenTexts);
+}
+
 void FloatingTextController::Show(std::string_view text, Color color, Vec3 worldPosition, std::string_view iconKey,
                                   Action onAnimationFinished) {
   const Fields& fields = Instance()->_fields;

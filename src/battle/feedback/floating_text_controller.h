@@ -34,6 +34,9 @@ class FloatingTextController final : public foundation::SingletonBehaviour<Float
   static void Show(std::string_view text, Color color, Vec2 screenPosition, std::string_view iconKey = {},
                    Action onAnimationFinished = {});
 
+  /// Enough texts for as many as can rise at once.
+  static void FillPools();
+
   /// "+25", in the currency's colour and with its icon.
   static void Show(int amount, game_data::CurrencyType currencyType, Vec3 position);
   /// "+1.5", or "+2.0".

@@ -14,6 +14,8 @@ class ResourcesController final : public foundation::SingletonBehaviour<Resource
     Ref<Template> wallCornerPrefab;
     Ref<Template> wallHitParticlePrefab;
     Ref<Template> wallDestroyParticlePrefab;
+    /// Along its wall.
+    float wallSectionLength = 1;
   };
 
   explicit ResourcesController(Fields fields) : _fields(fields) {}
@@ -22,6 +24,7 @@ class ResourcesController final : public foundation::SingletonBehaviour<Resource
   Ref<Template> WallCornerPrefab() const { return _fields.wallCornerPrefab; }
   Ref<Template> WallHitParticlePrefab() const { return _fields.wallHitParticlePrefab; }
   Ref<Template> WallDestroyParticlePrefab() const { return _fields.wallDestroyParticlePrefab; }
+  float WallSectionLength() const { return _fields.wallSectionLength; }
 
  private:
   Fields _fields;

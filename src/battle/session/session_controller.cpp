@@ -1,13 +1,16 @@
 #include "battle/session/session_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "battle/areas/area_behaviour.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/castle_camera.h"
 #include "battle/camera/in_game_camera.h"
+#include "battle/feedback/floating_text_controller.h"
 #include "battle/session/actor_tracker.h"
+#include "battle/session/resources_controller.h"
 #include "battle/session/scoreboard.h"
 #include "battle/shell_services.h"
 #include "battle/sides/player_controller.h"
@@ -16,6 +19,7 @@
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
+#include "foundation/pool/tal_object_pool_manager.h"
 #include "foundation/routines/coroutine_controller.h"
 #include "foundation/update/game_engine_utility.h"
 #include "foundation/update/update_manager.h"
@@ -134,6 +138,7 @@ void SessionController::Initialize() {
   // Made before the session subscribes, so that a defeat resolves its fights first.
   _combatController.emplace();
   SetColorAndName();
+  FillPools();
   for (const Ref<AreaBehaviour>& area : Areas()) area->Initialize();
 
   CameraController::SetTarget(CameraType::CastleCamera, Player()->Castle()->Object(), nullptr);
@@ -150,6 +155,16 @@ void SessionController::Dispose() {
   for (const Ref<ActorController>& actor : Actors()) actor->Dispose();
   for (const Ref<AreaBehaviour>& area : Areas()) area->Dispose();
   _combatController.reset();
+}
+
+void SessionController::FillPools() const {
+  // A ring grows until it spans the map, and may then be as long as the map's edge.
+  const ResourcesController& resources = *ResourcesController::Instance();
+  const Vec3 map = Shared().map.Size();
+  const auto sectionsInRing = static_cast<int>(std::ceil(2 * (map.x + map.z) / resources.WallSectionLength()));
+  foundation::TalObjectPoolManager::Fill(resources.WallSectionPrefab(),
+                                         sectionsInRing * static_cast<int>(Actors().size()));
+  FloatingTextController::FillPools();
 }
 
 void SessionController::SetColorAndName() const {

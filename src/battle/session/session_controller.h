@@ -82,6 +82,8 @@ class SessionController final : public foundation::BaseGameBehaviour {
   void OnUpdate() override;
 
   void SetColorAndName() const;
+  /// Fills the pools with all that the battle can take from them, so that it takes no new memory while it runs.
+  void FillPools() const;
   void StartSessionInternal();
   void BlendToCastle();
   void Open();

@@ -19,7 +19,7 @@ void WallSection::Awake() {
   if (_fields.cloneMaterial) {
     MaterialSet copies = Materials();
     for (SharedMaterial& material : copies) material = material->Clone();
-    SetMaterials(std::move(copies));
+    SetMaterials(copies);
   }
   ToggleDust(false);
 }
@@ -33,7 +33,7 @@ Vec3 WallSection::BoundsSize() const {
 
 const MaterialSet& WallSection::Materials() const { return _renderer->Materials(); }
 
-void WallSection::SetMaterials(MaterialSet materials) { _renderer->SetMaterials(std::move(materials)); }
+void WallSection::SetMaterials(const MaterialSet& materials) { _renderer->SetMaterials(materials); }
 
 void WallSection::Dispose() {
   if (!std::exchange(_isInitialized, false)) return;

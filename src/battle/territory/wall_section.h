@@ -41,7 +41,7 @@ class WallSection final : public Component {
   Vec3 BoundsSize() const;
 
   const MaterialSet& Materials() const;
-  void SetMaterials(MaterialSet materials);
+  void SetMaterials(const MaterialSet& materials);
 
   /// Marks it as in use.
   void Initialize() { _isInitialized = true; }

@@ -143,6 +143,7 @@ void BuildWallResources(SceneObject& parent) {
           .wallCornerPrefab = Resources::LoadTemplate(kCornerPath),
           .wallHitParticlePrefab = Resources::LoadTemplate(kHitPath),
           .wallDestroyParticlePrefab = Resources::LoadTemplate(kCrumblePath),
+          .wallSectionLength = kSectionLength,
       });
 }
 

@@ -20,8 +20,13 @@ void MeshRenderer::SetSharedMesh(Asset<Mesh> mesh) {
   FillSlots();
 }
 
-void MeshRenderer::SetMaterials(MaterialSet materials) {
+void MeshRenderer::SetMaterials(MaterialSet&& materials) {
   _materials = std::move(materials);
+  FillSlots();
+}
+
+void MeshRenderer::SetMaterials(const MaterialSet& materials) {
+  _materials.assign(materials.begin(), materials.end());
   FillSlots();
 }
 

@@ -31,7 +31,9 @@ class MeshRenderer final : public Drawable {
 
   /// At least one for each slot of the mesh.
   const MaterialSet& Materials() const { return _materials; }
-  void SetMaterials(MaterialSet materials);
+  void SetMaterials(MaterialSet&& materials);
+  /// Copies them into the set that it has, which keeps its memory.
+  void SetMaterials(const MaterialSet& materials);
   void SetMaterial(int slot, SharedMaterial material) { _materials.at(slot) = std::move(material); }
   int SlotCount() const { return static_cast<int>(_materials.size()); }
 

@@ -136,16 +136,22 @@ void SceneGraph::DestroyDoomed() {
     for (size_t next = 0; next < _doomed.size();) hasRunHooks |= SendDestroy(_doomed[next++]);
   }
 
-  // Destructors run only when this returns, and find the scene in order.
-  ObjectStore expired;
-  for (const Ref<SceneObject>& doomed : std::exchange(_doomed, {})) {
+  // Destructors run only at the end, and find the scene in order. They may doom more, for the next frame.
+  std::vector<Ref<SceneObject>> dying = std::exchange(_dying, {});
+  ObjectStore expired = std::exchange(_expired, {});
+  std::swap(dying, _doomed);
+  for (const Ref<SceneObject>& doomed : dying) {
     SceneObject* object = doomed.Get();
     if (object == nullptr) continue;  // Gone with an ancestor.
     std::erase(object->Siblings(), object);
     Expire(*object, expired);
   }
+  dying.clear();
+  _dying = std::move(dying);
   // The locals of a component's routines may use it to the last.
   ClassState<RoutineScheduler>().Sweep();
+  expired.clear();
+  _expired = std::move(expired);
 }
 
 bool SceneGraph::SendDestroy(Ref<SceneObject> object) {
@@ -154,12 +160,16 @@ bool SceneGraph::SendDestroy(Ref<SceneObject> object) {
   RefreshActivity(*object);
 
   bool hasSent = false;
-  for (const Ref<Component>& component : object->GetAllInChildren<Component>(Inactive::Include)) {
+  std::vector<Ref<Component>> components = std::exchange(_receivers, {});
+  object->CollectInChildren(components, Inactive::Include);
+  for (const Ref<Component>& component : components) {
     // An earlier hook may have moved it out of the tree, which saves it.
     if (!component->Object().IsBelow(*object) || !std::exchange(component->_isAwake, false)) continue;
     Guarded("OnDestroy", [&] { component->OnDestroy(); });
     hasSent = true;
   }
+  components.clear();
+  _receivers = std::move(components);
   return hasSent;
 }
 

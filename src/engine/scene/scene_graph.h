@@ -55,6 +55,11 @@ class SceneGraph {
   ObjectStore _objects;
   std::vector<SceneObject*> _roots;
   std::vector<Ref<SceneObject>> _doomed;
+  /// Scratch space of `DestroyDoomed` and `SendDestroy`, kept so that destroying needs no new memory. Each is taken
+  /// while in use, so a call from a hook gets a fresh one.
+  std::vector<Ref<SceneObject>> _dying;
+  ObjectStore _expired;
+  std::vector<Ref<Component>> _receivers;
   /// Components whose object's activity has changed. A stack, since their hooks may change more.
   std::vector<Component*> _unreconciled;
   int64_t _lastInstanceId = 0;

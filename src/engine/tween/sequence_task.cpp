@@ -6,6 +6,13 @@
 
 namespace engine {
 
+void SequenceTask::Reuse(Lifetime owner) {
+  TweenTask::Reuse(owner, EngineLifetime(), 0);
+  _parts.clear();
+  _joinTime = 0;
+  _shownTime = 0;
+}
+
 void SequenceTask::AppendInterval(float seconds) {
   _joinTime = static_cast<float>(Period());
   SetPeriod(double{_joinTime} + std::max(0.0f, seconds));

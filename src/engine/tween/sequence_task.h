@@ -9,7 +9,10 @@ namespace engine {
 /// The engine's side of a `TweenSequence`: moves its parts along its own time.
 class SequenceTask final : public TweenTask {
  public:
-  explicit SequenceTask(Lifetime owner) : TweenTask(owner, EngineLifetime(), 0, nullptr) {}
+  explicit SequenceTask(Lifetime owner) : TweenTask(owner, EngineLifetime(), 0) {}
+
+  /// Begins a new life as a fresh sequence, once the scheduler has swept it.
+  void Reuse(Lifetime owner);
 
   /// When the part or interval that was appended last starts.
   float JoinTime() const { return _joinTime; }

@@ -105,8 +105,7 @@ Tween Change(Lifetime owner, Target property, T to, float seconds) {
 
 template <class Target, class Shape>
 Tween Shaped(Lifetime owner, Target property, float seconds, Shape shape) {
-  return StartTween(owner, property.object, seconds,
-                    std::make_unique<ShapedTrack<Target, Shape>>(property, std::move(shape)));
+  return StartTween<ShapedTrack<Target, Shape>>(owner, property.object, seconds, property, std::move(shape));
 }
 
 template <class Position>
@@ -121,8 +120,7 @@ Tween Slide(Lifetime owner, Position position, Axis axis, float to, float second
 
 template <class Position>
 Tween Travel(Lifetime owner, Position position, std::vector<Vec3> points, float seconds) {
-  return StartTween(owner, position.object, seconds,
-                    std::make_unique<PathTrack<Position>>(position, std::move(points)));
+  return StartTween<PathTrack<Position>>(owner, position.object, seconds, position, std::move(points));
 }
 
 template <class Position>
@@ -179,7 +177,7 @@ Tween LocalRotate(Lifetime owner, Ref<SceneObject> target, Quat to, float second
 }
 
 Tween LookAt(Lifetime owner, Ref<SceneObject> target, Vec3 point, float seconds) {
-  return StartTween(owner, target, seconds, std::make_unique<LookTrack>(target, point));
+  return StartTween<LookTrack>(owner, target, seconds, target, point);
 }
 
 Tween Scale(Lifetime owner, Ref<SceneObject> target, Vec3 to, float seconds) {

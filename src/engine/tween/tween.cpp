@@ -12,19 +12,17 @@ TweenScheduler& Scheduler() { return ClassState<TweenScheduler>(); }
 
 }  // namespace
 
-Tween StartTween(Lifetime owner, Lifetime target, float seconds, std::unique_ptr<TweenTrack> track) {
-  return Tween(Scheduler().Start(std::make_unique<TweenTask>(owner, target, seconds, std::move(track))));
+TweenTask& BeginTween(Lifetime owner, Lifetime target, float seconds) {
+  return Scheduler().StartTask(owner, target, seconds);
 }
 
 Tween tween::Delay(Lifetime owner, float seconds, std::function<void()> action) {
-  auto task = std::make_unique<TweenTask>(owner, EngineLifetime(), seconds, nullptr);
-  task->SitOutThisFrame();
-  return Tween(Scheduler().Start(std::move(task))).OnRealTime().OnLoop(std::move(action));
+  TweenTask& task = Scheduler().StartTask(owner, EngineLifetime(), seconds);
+  task.SitOutThisFrame();
+  return Tween(task).OnRealTime().OnLoop(std::move(action));
 }
 
-TweenSequence tween::Sequence(Lifetime owner) {
-  return TweenSequence(Scheduler().Start(std::make_unique<SequenceTask>(owner)));
-}
+TweenSequence tween::Sequence(Lifetime owner) { return TweenSequence(Scheduler().StartSequence(owner)); }
 
 bool tween::IsTweening(Lifetime target) { return Scheduler().HasTarget(target); }
 

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween_handle.h"
+#include "engine/tween/tween_task.h"
 #include "engine/tween/tween_track.h"
 
 namespace engine {
@@ -47,8 +48,7 @@ void KillAll();
 /// From what `get()` gives at the start to `to`, through `set(value)`.
 template <class T, class Getter, class Setter>
 Tween To(Lifetime owner, Lifetime target, Getter get, Setter set, T to, float seconds) {
-  return StartTween(owner, target, seconds,
-                    std::make_unique<ValueTrack<T, Getter, Setter>>(std::move(get), std::move(set), to));
+  return StartTween<ValueTrack<T, Getter, Setter>>(owner, target, seconds, std::move(get), std::move(set), to);
 }
 
 /// Hands `onValue` each value on the way; whole numbers are rounded. It has no target unless one is set.

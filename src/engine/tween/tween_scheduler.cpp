@@ -10,6 +10,28 @@ namespace engine {
 
 TweenTask& TweenScheduler::Start(std::unique_ptr<TweenTask> task) { return *_tasks.emplace_back(std::move(task)); }
 
+TweenTask& TweenScheduler::StartTask(Lifetime owner, Lifetime target, float period) {
+  if (_freeTasks.empty()) return Start(std::make_unique<TweenTask>(owner, target, period));
+  std::unique_ptr<TweenTask> task = std::move(_freeTasks.back());
+  _freeTasks.pop_back();
+  task->Reuse(owner, target, period);
+  return Start(std::move(task));
+}
+
+SequenceTask& TweenScheduler::StartSequence(Lifetime owner) {
+  std::unique_ptr<SequenceTask> sequence;
+  if (_freeSequences.empty()) {
+    sequence = std::make_unique<SequenceTask>(owner);
+  } else {
+    sequence = std::move(_freeSequences.back());
+    _freeSequences.pop_back();
+    sequence->Reuse(owner);
+  }
+  SequenceTask& started = *sequence;
+  _tasks.emplace_back(std::move(sequence));
+  return started;
+}
+
 void TweenScheduler::Advance() {
   const int64_t frame = Time::FrameCount();
   const float scaledDelta = Time::Delta();
@@ -46,6 +68,8 @@ void TweenScheduler::Clear() {
     KillAll();
     Sweep();
   }
+  _freeTasks.clear();
+  _freeSequences.clear();
 }
 
 size_t TweenScheduler::Count() const {
@@ -58,6 +82,14 @@ void TweenScheduler::Sweep() {
   }
   std::erase(_tasks, nullptr);
   // Last, because the destructors of what their callbacks captured may start or kill tweens.
+  for (std::unique_ptr<TweenTask>& task : _ended) {
+    task->Release();
+    if (dynamic_cast<SequenceTask*>(task.get()) != nullptr) {
+      _freeSequences.emplace_back(static_cast<SequenceTask*>(task.release()));
+    } else {
+      _freeTasks.push_back(std::move(task));
+    }
+  }
   _ended.clear();
 }
 

@@ -24,8 +24,40 @@ void Call(std::function<void()>& slot) {
 
 }  // namespace
 
-TweenTask::TweenTask(Lifetime owner, Lifetime target, float period, std::unique_ptr<TweenTrack> track)
-    : _track(std::move(track)), _period(std::max(0.0f, period)), _settings{.owner = owner, .target = target} {}
+TweenTask::TweenTask(Lifetime owner, Lifetime target, float period)
+    : _period(std::max(0.0f, period)), _settings{.owner = owner, .target = target} {}
+
+void TweenTask::Reuse(Lifetime owner, Lifetime target, float period) {
+  Renew();
+  _sequence = nullptr;
+  _period = std::max(0.0f, period);
+  _time = 0;
+  _loopsDone = 0;
+  _idleFrame = -1;
+  _isPart = false;
+  _hasBegun = false;
+  _isFinished = false;
+  _settings = {.owner = owner, .target = target};
+}
+
+void TweenTask::Release() {
+  DropTrack();
+  _settings.curve = nullptr;
+  _settings.onUpdate = nullptr;
+  _settings.onStart = nullptr;
+  _settings.onLoop = nullptr;
+  _settings.onComplete = nullptr;
+}
+
+void TweenTask::DropTrack() {
+  TweenTrack* track = std::exchange(_track, nullptr);
+  if (track == nullptr) return;
+  if (_isTrackInRoom) {
+    track->~TweenTrack();
+  } else {
+    delete track;
+  }
+}
 
 double TweenTask::Played() const { return std::clamp(_time - _settings.delay, 0.0, Duration()); }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/tween/tween_handle.h"
@@ -34,7 +38,29 @@ struct TweenSettings {
 class TweenTask : public Owner {
  public:
   /// Without a track it only keeps time.
-  TweenTask(Lifetime owner, Lifetime target, float period, std::unique_ptr<TweenTrack> track);
+  TweenTask(Lifetime owner, Lifetime target, float period);
+  TweenTask(const TweenTask&) = delete;
+  TweenTask& operator=(const TweenTask&) = delete;
+  ~TweenTask() override { DropTrack(); }
+
+  /// Makes the track, in the task's own room if it fits, so that a task that is used again needs no new memory
+  /// for it.
+  template <class Track, class... Args>
+  void EmplaceTrack(Args&&... args) {
+    DropTrack();
+    if constexpr (sizeof(Track) <= kTrackRoom && alignof(Track) <= alignof(std::max_align_t)) {
+      _track = new (_trackRoom.data()) Track(std::forward<Args>(args)...);
+      _isTrackInRoom = true;
+    } else {
+      _track = new Track(std::forward<Args>(args)...);
+      _isTrackInRoom = false;
+    }
+  }
+
+  /// Begins a new life as a fresh task, once the scheduler has swept it.
+  void Reuse(Lifetime owner, Lifetime target, float period);
+  /// Drops the track and the callbacks, and what they hold, once it has ended.
+  void Release();
 
   TweenSettings& Settings() { return _settings; }
 
@@ -82,7 +108,13 @@ class TweenTask : public Owner {
   bool IsLoopOver() const;
   bool IsBackwards() const { return _settings.loop == Loop::BackAndForth && _loopsDone % 2 == 1; }
 
-  std::unique_ptr<TweenTrack> _track;
+  static constexpr size_t kTrackRoom = 112;
+
+  void DropTrack();
+
+  alignas(std::max_align_t) std::array<std::byte, kTrackRoom> _trackRoom;
+  TweenTrack* _track = nullptr;
+  bool _isTrackInRoom = false;
   Ref<TweenTask> _sequence;
   double _period;
   /// Since the start, delay included.
@@ -94,5 +126,17 @@ class TweenTask : public Owner {
   bool _isFinished = false;
   TweenSettings _settings;
 };
+
+template <class Track, class... Args>
+Tween StartTween(Lifetime owner, Lifetime target, float seconds, Args&&... args) {
+  TweenTask& task = BeginTween(owner, target, seconds);
+  try {
+    task.EmplaceTrack<Track>(std::forward<Args>(args)...);
+  } catch (...) {
+    task.Kill();
+    throw;
+  }
+  return Tween(task);
+}
 
 }  // namespace engine

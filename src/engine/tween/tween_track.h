@@ -24,8 +24,14 @@ class TweenTrack {
   virtual float Distance() const { return 0; }
 };
 
-/// Starts a tween of the track. It is never called once the owner or the target has died.
-Tween StartTween(Lifetime owner, Lifetime target, float seconds, std::unique_ptr<TweenTrack> track);
+class TweenTask;
+
+/// A task without a track that the scheduler has started: one that has ended, or a new one.
+TweenTask& BeginTween(Lifetime owner, Lifetime target, float seconds);
+
+/// Starts a tween of a new `Track` (see tween_task.h). It is never called once the owner or the target has died.
+template <class Track, class... Args>
+Tween StartTween(Lifetime owner, Lifetime target, float seconds, Args&&... args);
 
 /// From whatever the getter gives at the start to a fixed value: a number, a vector, a colour or a rotation.
 template <class T, class Getter, class Setter>

@@ -28,6 +28,7 @@ class Text final : public Graphic {
 
   const std::string& GetText() const { return _fields.text; }
   void SetText(std::string_view text);
+  Color GetOutlineColor() const { return _fields.paint.outlineColor; }
   void SetOutlineColor(Color color) { _fields.paint.outlineColor = color; }
 
   /// The room that the text takes at its full size, wrapped at the rectangle's width if it wraps.

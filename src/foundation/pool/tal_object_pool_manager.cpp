@@ -56,6 +56,25 @@ void TalObjectPoolManager::CreateStartupPools() {
   for (const StartupPool& pool : manager._fields.startupPools) CreatePool(pool.prefab, pool.size);
 }
 
+void TalObjectPoolManager::Fill(Ref<Template> prefab, int idleCount) {
+  if (!prefab) return;
+  TalObjectPoolManager& manager = Instance();
+  Pool& pool = manager.EnsurePool(*prefab, 0);
+  const auto isGone = [](const Ref<SceneObject>& copy) { return !copy; };
+  std::erase_if(pool.idle, isGone);
+  std::erase_if(pool.spares, isGone);
+  const auto count = static_cast<size_t>(std::max(idleCount, 0));
+  pool.spares.reserve(count);
+  // Made asleep, so that nothing of theirs wakes before they are first spawned.
+  while (pool.idle.size() + pool.spares.size() < count) {
+    pool.spares.emplace_back(prefab->Instantiate(manager._pooledObjectsContainer));
+  }
+  // Each copy may be in use at once, and may come back.
+  const size_t copies = pool.idle.size() + pool.spares.size() + static_cast<size_t>(CountSpawned(prefab));
+  pool.idle.reserve(copies);
+  manager._spawnedObjects.reserve(manager._spawnedObjects.size() + static_cast<size_t>(CountAllPooled()));
+}
+
 void TalObjectPoolManager::Recycle(SceneObject& copy) {
   TalObjectPoolManager& manager = Instance();
   if (const Ref<Template> prefab = manager.TemplateOf(copy)) return Recycle(copy, prefab);
@@ -70,7 +89,7 @@ void TalObjectPoolManager::Recycle(SceneObject& copy, Ref<Template> prefab) {
   const auto isCopy = [&](const Spawned& spawned) { return spawned.copy.Get() == &copy; };
   if (std::erase_if(manager._spawnedObjects, isCopy) == 0) manager.DropFromPools(copy);
   manager.CancelDelayedRecycles(copy);
-  manager.Park(copy, pool);
+  manager.Park(copy, pool.idle);
 }
 
 void TalObjectPoolManager::Recycle(Component& copy, float delay, Action onComplete) {
@@ -104,8 +123,10 @@ void TalObjectPoolManager::RecycleAll() {
 void TalObjectPoolManager::DestroyPooled(Ref<Template> prefab) {
   Pool* pool = Instance().FindPool(prefab);
   if (pool == nullptr) return;
-  for (const Ref<SceneObject>& copy : std::exchange(pool->idle, {})) {
-    if (copy) copy->Destroy();
+  for (std::vector<Ref<SceneObject>>* copies : {&pool->idle, &pool->spares}) {
+    for (const Ref<SceneObject>& copy : std::exchange(*copies, {})) {
+      if (copy) copy->Destroy();
+    }
   }
 }
 
@@ -122,7 +143,7 @@ bool TalObjectPoolManager::IsSpawned(const SceneObject& copy) { return static_ca
 
 int TalObjectPoolManager::CountAllPooled() {
   size_t count = 0;
-  for (const Pool& pool : Instance()._pools) count += pool.idle.size();
+  for (const Pool& pool : Instance()._pools) count += pool.idle.size() + pool.spares.size();
   return static_cast<int>(count);
 }
 
@@ -134,7 +155,7 @@ TalObjectPoolManager::Pool* TalObjectPoolManager::FindPool(Ref<Template> prefab)
 TalObjectPoolManager::Pool& TalObjectPoolManager::EnsurePool(Template& prefab, int initialSize) {
   if (Pool* existing = FindPool(prefab)) return *existing;
   Pool& pool = _pools.emplace_back(Pool{.prefab = prefab});
-  while (std::ssize(pool.idle) < initialSize) Park(prefab.Instantiate(), pool);
+  while (std::ssize(pool.idle) < initialSize) Park(prefab.Instantiate(), pool.idle);
   return pool;
 }
 
@@ -144,7 +165,13 @@ Ref<Template> TalObjectPoolManager::TemplateOf(const SceneObject& copy) const {
 }
 
 SceneObject& TalObjectPoolManager::Take(Template& prefab, Ref<SceneObject> parent, Vec3 position, Quat rotation) {
-  const Ref<SceneObject> idle = PopOldest(EnsurePool(prefab, 1).idle);
+  Pool& pool = EnsurePool(prefab, 1);
+  Ref<SceneObject> idle = PopOldest(pool.idle);
+  if (!idle) {
+    idle = PopOldest(pool.spares);
+    // It wakes as a new copy would: at the root, where its template put it.
+    if (idle) idle->SetParent(nullptr, Keep::Local);
+  }
   SceneObject& copy = idle ? *idle : prefab.Instantiate();
   CancelDelayedRecycles(copy);
   std::erase_if(_spawnedObjects, [](const Spawned& spawned) { return !spawned.copy; });
@@ -156,14 +183,16 @@ SceneObject& TalObjectPoolManager::Take(Template& prefab, Ref<SceneObject> paren
   return copy;
 }
 
-void TalObjectPoolManager::Park(SceneObject& copy, Pool& pool) {
-  pool.idle.emplace_back(copy);
+void TalObjectPoolManager::Park(SceneObject& copy, std::vector<Ref<SceneObject>>& copies) {
+  copies.emplace_back(copy);
   copy.SetParent(_pooledObjectsContainer, Keep::Local);
 }
 
 void TalObjectPoolManager::DropFromPools(const SceneObject& copy) {
   for (Pool& pool : _pools) {
-    std::erase_if(pool.idle, [&](const Ref<SceneObject>& idle) { return idle.Get() == &copy; });
+    const auto isCopy = [&](const Ref<SceneObject>& idle) { return idle.Get() == &copy; };
+    std::erase_if(pool.idle, isCopy);
+    std::erase_if(pool.spares, isCopy);
   }
 }
 

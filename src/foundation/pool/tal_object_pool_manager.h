@@ -41,6 +41,9 @@ class TalObjectPoolManager final : public Component {
   static void CreatePool(Ref<Template> prefab, int initialPoolSize = 0);
   /// Does nothing the second time.
   static void CreateStartupPools();
+  /// Makes copies until that many are idle, and room for all of them to be in use and to come back, so that as many
+  /// spawns and recycles take no new memory. A level fills its pools when it loads.
+  static void Fill(Ref<Template> prefab, int idleCount);
 
   /// The copy that has been idle longest, or a new one. It is placed in the world, whatever its parent is.
   template <class T = SceneObject>
@@ -82,6 +85,7 @@ class TalObjectPoolManager final : public Component {
     if (!appendList) list.clear();
     if (const Pool* pool = Instance().FindPool(prefab)) {
       for (const Ref<SceneObject>& copy : pool->idle) list.push_back(copy ? As<T>(*copy) : nullptr);
+      for (const Ref<SceneObject>& copy : pool->spares) list.push_back(copy ? As<T>(*copy) : nullptr);
     }
     return list;
   }
@@ -99,7 +103,11 @@ class TalObjectPoolManager final : public Component {
  private:
   struct Pool {
     Ref<Template> prefab;
+    /// Copies that have been in use.
     std::vector<Ref<SceneObject>> idle;
+    /// Copies made ahead by `Fill`, handed out only when no other is idle: so a spawn gets the copy that it would
+    /// have got without them, only not made on the spot.
+    std::vector<Ref<SceneObject>> spares;
   };
 
   struct Spawned {
@@ -128,7 +136,7 @@ class TalObjectPoolManager final : public Component {
   Pool& EnsurePool(Template& prefab, int initialSize);
   Ref<Template> TemplateOf(const SceneObject& copy) const;
   SceneObject& Take(Template& prefab, Ref<SceneObject> parent, Vec3 position, Quat rotation);
-  void Park(SceneObject& copy, Pool& pool);
+  void Park(SceneObject& copy, std::vector<Ref<SceneObject>>& copies);
   void DropFromPools(const SceneObject& copy);
   void CancelDelayedRecycles(const SceneObject& copy);
 

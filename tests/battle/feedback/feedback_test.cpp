@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
+#include "foundation/pool/tal_object_pool_manager.h"
 #include "game_data/player/player_data.h"
 
 namespace battle {
@@ -90,7 +91,7 @@ TEST_F(FeedbackTest, AGainIsShownInItsCurrencysColourWithItsIcon) {
   EXPECT_EQ(shown(2), std::tuple("+3 Grunt", kWhite, nullptr));
 }
 
-TEST_F(FeedbackTest, TextsRiseFadeReportAndAreGone) {
+TEST_F(FeedbackTest, TextsRiseFadeReportAndGoBackToThePool) {
   LoadLevel();
   std::vector<float> heights;
   std::vector<Ref<FloatingTextBehaviour>> texts;
@@ -100,6 +101,7 @@ TEST_F(FeedbackTest, TextsRiseFadeReportAndAreGone) {
   texts = {_shell->level->GetInChildren<FloatingTextBehaviour>(),
            FloatingTextController::Instance()->Object().GetInChildren<FloatingTextBehaviour>()};
   const Ref<Text> text = texts[0]->Object().GetInChildren<Text>();
+  const Color outline = text->GetOutlineColor();
 
   RunSeconds(0.95);
   EXPECT_EQ(text->GetColor().a, 1);
@@ -108,7 +110,19 @@ TEST_F(FeedbackTest, TextsRiseFadeReportAndAreGone) {
   EXPECT_LT(texts[0]->Object().GetInChildren<Image>()->GetColor().a, 0.05f);
   RunSeconds(0.1);
   EXPECT_THAT(heights, ElementsAre(testing::FloatEq(8), testing::FloatEq(450)));
-  EXPECT_FALSE(texts[0] || texts[1]);
+  for (const Ref<FloatingTextBehaviour>& done : texts) {
+    EXPECT_FALSE(done->IsActiveAndEnabled());
+    EXPECT_FALSE(foundation::TalObjectPoolManager::IsSpawned(*done));
+  }
+
+  // A copy comes back as fresh as a new one, whatever it showed before.
+  FloatingTextController::Show("Dark", Color::Hex(0x101010), Vec3(0, 7, 0), "Gold");
+  RunSeconds(2.1);
+  FloatingTextController::Show("Light", kWhite, Vec3(0, 7, 0), "Gold");
+  ASSERT_EQ(_shell->level->GetInChildren<FloatingTextBehaviour>(), texts[0]);
+  EXPECT_EQ(text->GetColor().a, 1);
+  EXPECT_EQ(texts[0]->Object().GetInChildren<Image>()->GetColor().a, 1);
+  EXPECT_EQ(text->GetOutlineColor(), outline);
 }
 
 TEST_F(FeedbackTest, ASignFacesTheCameraUntilTheBattleEnds) {

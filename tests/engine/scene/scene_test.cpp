@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/class_state.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -87,6 +89,28 @@ TEST_F(SceneTest, AComponentLivesThroughItsHooksInOrder) {
   EXPECT_FALSE(probe);
   EXPECT_THROW(probe->Label(), EmptyRefError);
   EXPECT_EQ(TheEngine().TakeCensus(), Census());
+}
+
+TEST_F(SceneTest, DestroyingAsMuchAsBeforeNeedsNoNewMemory) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  class Plain final : public Component {};
+  std::vector<Ref<SceneObject>> trees;
+  size_t allocations = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (int tree = 0; tree < 3; ++tree) {
+      SceneObject& root = trees.emplace_back(Scene::Create("root")).operator*();
+      root.Add<Plain>();
+      root.AddChild("leaf").Add<Plain>();
+    }
+    RunFrames();
+    for (const Ref<SceneObject>& tree : trees) tree->Destroy();
+    const size_t before = test_support::AllocationCount();
+    RunFrames();
+    allocations = test_support::AllocationCount() - before;
+    trees.clear();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(TheEngine().TakeCensus().objects, 0);
 }
 
 TEST_F(SceneTest, StartUpWakesTheWholeSceneBeforeAnythingStarts) {

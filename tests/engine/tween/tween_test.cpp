@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "engine/animation/curve.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -312,6 +314,31 @@ TEST_F(TweenTest, AFailureEndsOnlyThePieceThatFailed) {
   RunFrames(60);
   EXPECT_EQ(TakeFaults(), 2);
   EXPECT_EQ(_notes, "ab");
+}
+
+TEST_F(TweenTest, TweensThatFollowThoseThatHaveEndedNeedNoNewMemoryAndNeverAnswerForThem) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  int ends = 0;
+  std::vector<Tween> played;
+  const auto play = [&] {
+    played = {MoveRight(1, 0.1f).OnComplete([&ends] { ++ends; }),
+              tween::Sequence(_owner).Append(MoveRight(2, 0.1f)).AppendInterval(0.1f),
+              tween::Value(_owner, 0, 10, 0.1f, [&ends](int) { ++ends; }), tween::Delay(_owner, 0.1f, nullptr)};
+    RunFrames(20);
+  };
+  play();
+  const std::vector<Tween> first = played;
+  const int endsOfOne = ends;
+  const size_t before = test_support::AllocationCount();
+  play();
+  EXPECT_EQ(test_support::AllocationCount() - before, 0);
+  EXPECT_EQ(ends, 2 * endsOfOne);
+  EXPECT_TRUE(std::ranges::none_of(first, &Tween::IsActive));
+
+  // A handle of an ended tween is not one of those that took its place.
+  const Tween next = MoveRight(3, 1);
+  for (const Tween& old : first) old.Kill();
+  EXPECT_TRUE(next.IsActive());
 }
 
 TEST_F(TweenTest, NothingOutlivesTheEngine) {

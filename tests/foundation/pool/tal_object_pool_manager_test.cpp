@@ -1,9 +1,12 @@
 #include "foundation/pool/tal_object_pool_manager.h"
 
+#include <array>
+
 #include <sanitizer/allocator_interface.h>
 
 #include "engine/scene/resources.h"
 #include "engine/time/time.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace foundation {
@@ -89,6 +92,44 @@ TEST_F(ObjectPoolTest, ForgetsCopiesDestroyedInUseAndSkipsThoseDestroyedWithTheS
   EXPECT_EQ(Pool::CountPooled(_spark), 2);
   EXPECT_TRUE(Pool::Spawn(_spark));
   EXPECT_EQ(Pool::CountPooled(_spark), 0);
+}
+
+TEST_F(ObjectPoolTest, FilledCopiesWaitBehindThoseThatCameBackAndAreToppedUpOnlyToTheCount) {
+  const Ref<SceneObject> used = Pool::Spawn(_spark);
+  Pool::Recycle(*used);
+  Pool::Fill(_spark, 3);
+  EXPECT_EQ(Pool::CountPooled(_spark), 3);
+  Pool::Fill(_spark, 2);
+  EXPECT_EQ(Pool::CountPooled(_spark), 3);
+
+  // A spawn gets the copy that it would have got without the filling, and a made one only when none is idle.
+  EXPECT_EQ(Pool::Spawn(_spark), used);
+  const Ref<SceneObject> made = Pool::Spawn(_spark);
+  EXPECT_NE(made, used);
+  Pool::Recycle(*made);
+  EXPECT_EQ(Pool::Spawn(_spark), made);
+  EXPECT_EQ(Pool::CountPooled(_spark), 1);
+  Pool::DestroyPooled(_spark);
+  EXPECT_EQ(Pool::CountPooled(_spark), 0);
+}
+
+TEST_F(ObjectPoolTest, FilledCopiesComeAndGoWithoutNewMemory) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  constexpr int kCopies = 4;
+  const auto spawnAndRecycle = [](const Ref<Template>& prefab) {
+    std::array<Ref<Spark>, kCopies> sparks;
+    for (Ref<Spark>& spark : sparks) spark = Pool::Spawn<Spark>(prefab);
+    for (const Ref<Spark>& spark : sparks) Pool::Recycle(*spark);
+  };
+  // As many of another kind first, for the engine's own lists to grow.
+  spawnAndRecycle(AddTemplate("Smoke"));
+  RunFrames();
+  Pool::Fill(_spark, kCopies);
+  const size_t before = test_support::AllocationCount();
+  spawnAndRecycle(_spark);
+  spawnAndRecycle(_spark);
+  EXPECT_EQ(test_support::AllocationCount() - before, 0);
+  EXPECT_EQ(Pool::CountPooled(_spark), kCopies);
 }
 
 // Only the sanitizer's allocator tells exactly how much is in use.
