@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -13,7 +15,9 @@ struct Particle {
   /// A newborn one of an emitter that stands at `emitter`.
   static Particle Born(const ParticleEffect& effect, const Transform& emitter, RandomStream& random);
 
-  void Fly(const ParticleEffect& effect, float seconds);
+  /// Moves it through that many seconds of flight. Its age is kept apart, since its system ages it on time and
+  /// moves it only when it is looked at.
+  void Move(const ParticleEffect& effect, float seconds);
 
   /// From 0 at its birth to 1 at its death.
   float Life() const { return age / lifetime; }
@@ -33,6 +37,8 @@ struct Particle {
   float startSize = 1;
   float age = 0;
   float lifetime = 1;
+  /// How many of its system's waiting steps it has flown, or were taken before its birth.
+  uint32_t stepsFlown = 0;
 };
 
 }  // namespace engine
