@@ -68,7 +68,11 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::LateUpdate() {
   if (!IsPlaying()) return;
   const float seconds = Time::Delta();
-  if (!_particles.empty()) _backlog.push_back(seconds);
+  if (!_particles.empty()) {
+    // At once as long as it may grow, rather than step by step.
+    if (_backlog.capacity() == 0) _backlog.reserve(kLongestBacklog);
+    _backlog.push_back(seconds);
+  }
   for (Particle& particle : _particles) particle.age += seconds;
   if (_isEmitting) Emit(seconds);
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
