@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
-#include "engine/core/class_state.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
 
@@ -29,12 +26,7 @@ void FaceCamera::LateUpdate() {
   if (std::abs(turn) < 1) return;
   const float most = kDegreesPerSecond * Time::Delta();
   _degrees += std::clamp(turn, -most, most);
-  if (std::exchange(_isTurnShown, false)) ClassState<RenderLoop>().CatchUpBeforeDrawing(*this);
-}
-
-void FaceCamera::CatchUp() {
   Object().SetLocalRotation(AngleAxis(_degrees, kUp));
-  _isTurnShown = true;
 }
 
 }  // namespace content

@@ -2,14 +2,12 @@
 
 #include "battle/units/pusher_behaviour.h"
 #include "content/layer.h"
-#include "engine/render/drawable.h"
 #include "engine/scene/component.h"
 
 namespace content {
 
 /// Turns a pusher's figure to the camera while he has nothing to do: from behind and above he is only a helmet.
-/// The turn is worked out every frame but given to the figure only when a frame is drawn.
-class FaceCamera final : public Component, public LaggingLooks {
+class FaceCamera final : public Component {
  public:
   struct Fields {
     /// On the parent.
@@ -20,13 +18,10 @@ class FaceCamera final : public Component, public LaggingLooks {
 
  private:
   void LateUpdate() override;
-  void CatchUp() override;
 
   Fields _fields;
   /// From the way that the pusher faces.
   float _degrees = 0;
-  /// Whether the figure stands at `_degrees`.
-  bool _isTurnShown = true;
 };
 
 }  // namespace content
