@@ -59,7 +59,8 @@ Particle Particle::Born(const ParticleEffect& effect, const Transform& emitter, 
   return particle;
 }
 
-void Particle::Move(const ParticleEffect& effect, float seconds) {
+void Particle::Fly(const ParticleEffect& effect, float seconds) {
+  age += seconds;
   angle += spin * seconds;
   velocity.y -= effect.gravity * seconds;
   velocity /= 1 + effect.drag * seconds;

@@ -15,9 +15,7 @@ struct Particle {
   /// A newborn one of an emitter that stands at `emitter`.
   static Particle Born(const ParticleEffect& effect, const Transform& emitter, RandomStream& random);
 
-  /// Moves it through that many seconds of flight. Its age is kept apart, since its system ages it on time and
-  /// moves it only when it is looked at.
-  void Move(const ParticleEffect& effect, float seconds);
+  void Fly(const ParticleEffect& effect, float seconds);
 
   /// From 0 at its birth to 1 at its death.
   float Life() const { return age / lifetime; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -12,8 +13,13 @@
 namespace engine {
 namespace {
 
-/// Of a system that nobody looks at, which then catches up all the same, so that the backlog stays small.
-constexpr size_t kLongestBacklog = 240;
+/// The most frames between two burials: a system that nobody looks at catches up all the same, so that its backlog
+/// stays small and the ages that it foresees stay close.
+constexpr int kLongestBacklog = 240;
+
+/// How much earlier than the seconds say a particle may reach its lifetime, its age being summed up frame by frame
+/// in single precision over that many frames at most.
+double Slack(float lifetime) { return 1e-4 * (1.0 + lifetime); }
 
 template <class Function>
 void ForEachSystem(const SceneObject& root, const Function& function) {
@@ -73,13 +79,18 @@ void ParticleSystem::LateUpdate() {
     if (_backlog.capacity() == 0) _backlog.reserve(kLongestBacklog);
     _backlog.push_back(seconds);
   }
-  for (Particle& particle : _particles) particle.age += seconds;
+  _clock += seconds;
   if (_isEmitting) Emit(seconds);
+  if (_clock >= _nextDeath || ++_framesUnburied >= kLongestBacklog) Bury();
+}
+
+void ParticleSystem::Bury() {
+  _framesUnburied = 0;
+  CatchUp();
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-  if (_particles.empty()) {
-    _backlog.clear();
-  } else if (_backlog.size() >= kLongestBacklog) {
-    CatchUp();
+  _nextDeath = std::numeric_limits<double>::infinity();
+  for (const Particle& particle : _particles) {
+    _nextDeath = std::min(_nextDeath, _clock + (particle.lifetime - particle.age) - Slack(particle.lifetime));
   }
 }
 
@@ -149,12 +160,13 @@ void ParticleSystem::Spawn(Vec3 worldPosition) {
   }
   Particle& born = _particles.emplace_back(Particle::Born(_effect, emitter, _random));
   born.stepsFlown = static_cast<uint32_t>(_backlog.size());
+  _nextDeath = std::min(_nextDeath, _clock + born.lifetime - Slack(born.lifetime));
 }
 
 void ParticleSystem::CatchUp() const {
   if (_backlog.empty()) return;
   for (Particle& particle : _particles) {
-    for (size_t step = particle.stepsFlown; step < _backlog.size(); ++step) particle.Move(_effect, _backlog[step]);
+    for (size_t step = particle.stepsFlown; step < _backlog.size(); ++step) particle.Fly(_effect, _backlog[step]);
     particle.stepsFlown = 0;
   }
   _backlog.clear();

@@ -20,28 +20,29 @@ class ParticleSystemTest : public test_support::EngineTest {
   static const DrawList& Picture() { return ClassState<RenderLoop>().BuildList(); }
 
   /// What the pictures of those frames show of a dust trail behind a walker who wanders and turns, through frames
-  /// of changing lengths. Each run starts afresh, so that both draw the same random numbers.
+  /// of changing lengths. Each run starts afresh, so that both draw the same random numbers. Drawn every frame, no
+  /// particle may be seen past its lifetime.
   std::vector<std::vector<float>> Trail(const std::vector<int>& frames, bool drawsEveryFrame) {
     Restart();
     Scene::Create("Camera", {0, 0, -50}).Add<Camera>();
     SceneObject& walker = Scene::Create("Walker");
-    walker.AddChild("Heel", {0, 0.1f, -0.5f})
-        .Add<ParticleSystem>({.mesh = _speck,
-                              .colors = {kWhite, Color::Hex(0xFF0000)},
-                              .sizeOverLife = {{0, 0.3f}, {1, 1}},
-                              .duration = 0.5f,
-                              .loops = true,
-                              .bursts = {{0.2f, 3}},
-                              .perSecond = 4,
-                              .perUnit = 5,
-                              .maxParticles = 12,
-                              .lifetime = {0.3f, 1.2f},
-                              .spread = 40,
-                              .speed = {1, 3},
-                              .spin = {10, 90},
-                              .gravity = 9,
-                              .drag = 2,
-                              .bounce = 0.5f});
+    const ParticleSystem& dust = walker.AddChild("Heel", {0, 0.1f, -0.5f})
+                                     .Add<ParticleSystem>({.mesh = _speck,
+                                                           .colors = {kWhite, Color::Hex(0xFF0000)},
+                                                           .sizeOverLife = {{0, 0.3f}, {1, 1}},
+                                                           .duration = 0.5f,
+                                                           .loops = true,
+                                                           .bursts = {{0.2f, 3}},
+                                                           .perSecond = 4,
+                                                           .perUnit = 5,
+                                                           .maxParticles = 12,
+                                                           .lifetime = {0.3f, 1.2f},
+                                                           .spread = 40,
+                                                           .speed = {1, 3},
+                                                           .spin = {10, 90},
+                                                           .gravity = 9,
+                                                           .drag = 2,
+                                                           .bounce = 0.5f});
     std::vector<std::vector<float>> shown;
     for (int frame = 0; frame <= frames.back(); ++frame) {
       Time::SetScale(frame % 3 == 0 ? 0.5f : 1.5f);
@@ -50,6 +51,7 @@ class ParticleSystemTest : public test_support::EngineTest {
       RunFrames();
       const bool isKept = std::ranges::find(frames, frame) != frames.end();
       if (!isKept && !drawsEveryFrame) continue;
+      for (const Particle& particle : dust.Particles()) EXPECT_LT(particle.age, particle.lifetime) << "At " << frame;
       const DrawList& list = Picture();
       if (!isKept) continue;
       std::vector<float>& picture = shown.emplace_back();
