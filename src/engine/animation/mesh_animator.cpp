@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/class_state.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
 
@@ -16,7 +18,10 @@ MeshAnimator::MeshAnimator(Fields fields) : _model(std::move(fields.model)) {
 }
 
 void MeshAnimator::Play(std::string_view clip) {
-  _clip = &_model->ClipNamed(clip);
+  const RiggedMesh::Clip& next = _model->ClipNamed(clip);
+  // The frame that is drawn next still shows where the last clip was left.
+  if (!_isPoseShown) ShowPose();
+  _clip = &next;
   _player.Play(_clip->length, _clip->loops);
 }
 
@@ -28,15 +33,28 @@ void MeshAnimator::Awake() {
 void MeshAnimator::UpdateAnimation() {
   if (_clip == nullptr) return;
   _player.Advance(Time::Delta(), _clip->events, [this](const ClipEvent& event) {
-    ShowPose();
+    PoseFollowers();
     _eventReached.Invoke(event.name);
   });
-  ShowPose();
+  PoseFollowers();
+  _isPoseShown = false;
+  if (!std::exchange(_isWaitingForPicture, true)) ClassState<RenderLoop>().CatchUpBeforeDrawing(*this);
+}
+
+void MeshAnimator::CatchUp() {
+  _isWaitingForPicture = false;
+  if (!_isPoseShown) ShowPose();
 }
 
 void MeshAnimator::ShowPose() {
-  const int pose = _clip->PoseAt(_player.Progress());
-  _renderer->SetPose(pose);
+  _isPoseShown = true;
+  if (_renderer) _renderer->SetPose(Pose());
+}
+
+// The game reads where they stand, to draw a bow string or to loose an arrow from the hand.
+void MeshAnimator::PoseFollowers() {
+  if (_attachments.empty()) return;
+  const int pose = Pose();
   for (const auto& [object, bone, rest] : _attachments) object->SetLocal(_model->BoneMotion(pose, bone) * rest);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/rigged_mesh.h"
 #include "engine/core/event.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ namespace engine {
 class MeshRenderer;
 
 /// Plays the clips of a rigged mesh on its object's `MeshRenderer`, which it gives the mesh. It only picks a
-/// snapshot, so a crowd costs little and stays one draw. Runs on scaled time, whether or not it is seen.
-class MeshAnimator final : public Component {
+/// snapshot, so a crowd costs little and stays one draw. Runs on scaled time, whether or not it is seen; the
+/// snapshot is picked only for the frames that are drawn, but the followers stand in every frame's pose.
+class MeshAnimator final : public Component, public LaggingLooks {
  public:
   /// A child of the animator's object that moves with a bone, from where it stands at the mesh's rest.
   struct Follower {
@@ -54,7 +56,10 @@ class MeshAnimator final : public Component {
 
   void Awake() override;
   void UpdateAnimation() override;
+  void CatchUp() override;
+  int Pose() const { return _clip->PoseAt(_player.Progress()); }
   void ShowPose();
+  void PoseFollowers();
 
   Asset<RiggedMesh> _model;
   /// Points into the model.
@@ -63,6 +68,9 @@ class MeshAnimator final : public Component {
   Ref<MeshRenderer> _renderer;
   std::vector<Attachment> _attachments;
   Event<const std::string&> _eventReached;
+  /// Whether the renderer shows the pose of the clip where it stands.
+  bool _isPoseShown = true;
+  bool _isWaitingForPicture = false;
 };
 
 }  // namespace engine

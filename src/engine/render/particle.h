@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -33,6 +35,8 @@ struct Particle {
   float startSize = 1;
   float age = 0;
   float lifetime = 1;
+  /// How many of its system's waiting steps it has flown, or were taken before its birth.
+  uint32_t stepsFlown = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,14 @@
 
 namespace engine {
 namespace {
+
+/// The most frames between two burials: a system that nobody looks at catches up all the same, so that its backlog
+/// stays small and the ages that it foresees stay close.
+constexpr int kLongestBacklog = 240;
+
+/// How much earlier than the seconds say a particle may reach its lifetime, its age being summed up frame by frame
+/// in single precision over that many frames at most.
+double Slack(float lifetime) { return 1e-4 * (1.0 + lifetime); }
 
 template <class Function>
 void ForEachSystem(const SceneObject& root, const Function& function) {
@@ -38,7 +47,15 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-  ForEachSystem(Object(), [](ParticleSystem& system) { system._particles.clear(); });
+  ForEachSystem(Object(), [](ParticleSystem& system) {
+    system._particles.clear();
+    system._backlog.clear();
+  });
+}
+
+std::span<const Particle> ParticleSystem::Particles() const {
+  CatchUp();
+  return _particles;
 }
 
 void ParticleSystem::OnEnable() {
@@ -51,19 +68,36 @@ void ParticleSystem::OnDisable() {
   Drawable::OnDisable();
   _isEmitting = false;
   _particles.clear();
+  _backlog.clear();
 }
 
 void ParticleSystem::LateUpdate() {
   if (!IsPlaying()) return;
   const float seconds = Time::Delta();
-  for (Particle& particle : _particles) particle.Fly(_effect, seconds);
+  if (!_particles.empty()) {
+    // At once as long as it may grow, rather than step by step.
+    if (_backlog.capacity() == 0) _backlog.reserve(kLongestBacklog);
+    _backlog.push_back(seconds);
+  }
+  _clock += seconds;
   if (_isEmitting) Emit(seconds);
+  if (_clock >= _nextDeath || ++_framesUnburied >= kLongestBacklog) Bury();
+}
+
+void ParticleSystem::Bury() {
+  _framesUnburied = 0;
+  CatchUp();
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  _nextDeath = std::numeric_limits<double>::infinity();
+  for (const Particle& particle : _particles) {
+    _nextDeath = std::min(_nextDeath, _clock + (particle.lifetime - particle.age) - Slack(particle.lifetime));
+  }
 }
 
 void ParticleSystem::Draw(DrawList& list) {
   const std::optional<View>& view = list.CameraView();
   if (_particles.empty() || !view) return;
+  CatchUp();
   const Transform space = _effect.isLocal ? Object().World() : Transform();
   const Quat camera = glm::conjugate(space.rotation) * view->rotation;
   for (const Particle& particle : _particles) {
@@ -100,13 +134,13 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::EmitBursts() {
   for (; _nextBurst < _effect.bursts.size() && _effect.bursts[_nextBurst].time <= _time; ++_nextBurst) {
-    for (int count = 0; count < _effect.bursts[_nextBurst].count; ++count) Spawn(Object().Position());
+    for (int count = 0; count < _effect.bursts[_nextBurst].count; ++count) Spawn(EmitterPosition());
   }
 }
 
 // Spread over the frame's way, so that a fast emitter leaves an even trail.
 void ParticleSystem::EmitAlongPath(float seconds) {
-  const Vec3 to = Object().Position();
+  const Vec3 to = EmitterPosition();
   const Vec3 from = std::exchange(_lastPosition, to).value_or(to);
   const float owedBefore = _owed;
   const float owedNow = _owed + _effect.perSecond * seconds + _effect.perUnit * glm::distance(from, to);
@@ -119,9 +153,35 @@ void ParticleSystem::EmitAlongPath(float seconds) {
 
 void ParticleSystem::Spawn(Vec3 worldPosition) {
   if (std::cmp_greater_equal(_particles.size(), _effect.maxParticles)) return;
-  const Transform& world = Object().World();
-  const Transform emitter = _effect.isLocal ? Transform() : Transform{worldPosition, world.rotation, world.scale};
-  _particles.push_back(Particle::Born(_effect, emitter, _random));
+  Transform emitter;
+  if (!_effect.isLocal) {
+    const Transform world = EmitterWorld();
+    emitter = {worldPosition, world.rotation, world.scale};
+  }
+  Particle& born = _particles.emplace_back(Particle::Born(_effect, emitter, _random));
+  born.stepsFlown = static_cast<uint32_t>(_backlog.size());
+  _nextDeath = std::min(_nextDeath, _clock + born.lifetime - Slack(born.lifetime));
+}
+
+void ParticleSystem::CatchUp() const {
+  if (_backlog.empty()) return;
+  for (Particle& particle : _particles) {
+    for (size_t step = particle.stepsFlown; step < _backlog.size(); ++step) particle.Fly(_effect, _backlog[step]);
+    particle.stepsFlown = 0;
+  }
+  _backlog.clear();
+}
+
+// Worked out as the scene would, but not kept: an emitter that nothing else reads stays stale, and so the moves of
+// what carries it stop above it. A crowd's footprints then cost little to carry about.
+Transform ParticleSystem::EmitterWorld() const {
+  const Ref<SceneObject> parent = Object().Parent();
+  return parent ? parent->World() * Object().Local() : Object().Local();
+}
+
+Vec3 ParticleSystem::EmitterPosition() const {
+  const Ref<SceneObject> parent = Object().Parent();
+  return parent ? parent->World().TransformPoint(Object().Local().position) : Object().Local().position;
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@ namespace engine {
 
 /// Plays a `ParticleEffect` where its object stands. A richer effect is several systems:
 /// `Play`, `Stop` and `Clear` reach every enabled system at or below this one's object. Disabling stops and clears.
+///
+/// Particles are born and die on time, frame by frame, but fly only when they are drawn or looked at, or when one
+/// of them may have come to its end: then they go through the frames that they missed, step by step, and stand
+/// exactly where they would have stood.
 class ParticleSystem final : public Drawable {
  public:
   using Fields = ParticleEffect;
@@ -32,7 +36,8 @@ class ParticleSystem final : public Drawable {
   /// Whether it emits or still has particles.
   bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
   float Duration() const { return _effect.duration; }
-  std::span<const Particle> Particles() const { return _particles; }
+  /// As they stand now.
+  std::span<const Particle> Particles() const;
 
  private:
   void OnEnable() override;
@@ -45,9 +50,22 @@ class ParticleSystem final : public Drawable {
   void EmitBursts();
   void EmitAlongPath(float seconds);
   void Spawn(Vec3 worldPosition);
+  /// Flies the particles through the steps that they have missed.
+  void CatchUp() const;
+  /// Catches up, removes the particles that have lived their lives, and works out when the next may.
+  void Bury();
+  Transform EmitterWorld() const;
+  Vec3 EmitterPosition() const;
 
   ParticleEffect _effect;
-  std::vector<Particle> _particles;
+  /// Moved by `CatchUp`, which changes nothing that could be seen.
+  mutable std::vector<Particle> _particles;
+  /// The lengths of the frames that are still to be flown, oldest first.
+  mutable std::vector<float> _backlog;
+  /// Seconds that it has played, and the time by them before which no particle can reach its lifetime.
+  double _clock = 0;
+  double _nextDeath = 0;
+  int _framesUnburied = 0;
   RandomStream _random{0};
   bool _isEmitting = false;
   /// Seconds into the round.

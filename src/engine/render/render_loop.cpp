@@ -22,6 +22,12 @@ void RenderLoop::Delist(Drawable& drawable) {
   _drawables.pop_back();
 }
 
+void RenderLoop::CatchUpBeforeDrawing(Ref<LaggingLooks> looks) {
+  // What died while it waited need not wait any longer, in a game that is never drawn.
+  if (_lagging.size() == _lagging.capacity()) std::erase(_lagging, nullptr);
+  _lagging.push_back(looks);
+}
+
 void RenderLoop::Run() {
   ReportVisibility();
   Display& display = CurrentPlatform().display;
@@ -29,12 +35,22 @@ void RenderLoop::Run() {
 }
 
 const DrawList& RenderLoop::BuildList() {
+  CatchUp();
   const Ref<Camera> camera = Camera::Main();
   _list.Begin(camera ? std::optional(camera->CurrentView()) : std::nullopt, Sky::Current());
   for (Drawable* drawable : _drawables) Guarded("drawing", [&] { drawable->Draw(_list); });
   ClassState<CanvasStack>().Draw(_list);
   _list.End();
   return _list;
+}
+
+void RenderLoop::CatchUp() {
+  // One that catches up may ask again, for the picture after this one.
+  _catchingUp.swap(_lagging);
+  for (const Ref<LaggingLooks>& looks : _catchingUp) {
+    if (looks) Guarded("catching up for a picture", [&] { looks->CatchUp(); });
+  }
+  _catchingUp.clear();
 }
 
 void RenderLoop::ReportVisibility() {

@@ -1,7 +1,13 @@
 #include "engine/animation/mesh_animator.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/animation/rig.h"
+#include "engine/core/class_state.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_loop.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -19,13 +25,39 @@ Asset<RiggedMesh> MakeArm() {
   return rig.Bake(MeshBuilder().Bind(lower).Box({0, 0.5f, 0}, {0.2f, 1, 0.2f}));
 }
 
+/// Starts a clip once, after the frame's animation, as a game's late update may.
+class LatePlay final : public Component {
+ public:
+  struct Fields {
+    Ref<MeshAnimator> animator;
+    std::string clip;
+  };
+
+  explicit LatePlay(Fields fields) : _fields(std::move(fields)) {}
+
+ private:
+  void LateUpdate() override {
+    _fields.animator->Play(_fields.clip);
+    SetComponentEnabled(false);
+  }
+
+  Fields _fields;
+};
+
 class MeshAnimatorTest : public test_support::EngineTest {
  protected:
+  /// The snapshot that a picture of this moment shows.
+  static int ShownPose() {
+    const auto batches = ClassState<RenderLoop>().BuildList().Solid().Batches();
+    return batches.size() == 1 ? static_cast<int>(batches[0]->instances.at(0).pose) : -1;
+  }
+
   SceneObject& _arm = Scene::Create("Arm", {10, 0, 0});
   SceneObject& _hand = _arm.AddChild("Hand");
   MeshRenderer& _renderer = _arm.Add<MeshRenderer>();
+  Asset<RiggedMesh> _model = MakeArm();
   MeshAnimator& _animator =
-      _arm.Add<MeshAnimator>({.model = MakeArm(), .firstClip = "Idle", .followers = {{_hand, "Lower"}}});
+      _arm.Add<MeshAnimator>({.model = _model, .firstClip = "Idle", .followers = {{_hand, "Lower"}}});
 };
 
 TEST_F(MeshAnimatorTest, FollowerMovesWithItsChainOfBonesAndAnEndedClipHolds) {
@@ -56,6 +88,32 @@ TEST_F(MeshAnimatorTest, EventsComeInOrderAtTheClipsSpeedWithTheFollowerInPlace)
   RunFrames(2);
   EXPECT_THAT(events, testing::ElementsAre("half", "half", "bent"));
   EXPECT_LT(glm::distance(handAtEvent, Vec3(0, 3, 1)), 1e-3f);
+}
+
+TEST_F(MeshAnimatorTest, APictureShowsThePoseOfItsFrameHoweverFewFramesWereDrawnBefore) {
+  Scene::Create("Camera", {10, 1, -20}).Add<Camera>();
+  const RiggedMesh::Clip& idle = _model->ClipNamed("Idle");
+  const RiggedMesh::Clip& bend = _model->ClipNamed("Bend");
+  RunFrames();
+  EXPECT_EQ(ShownPose(), idle.PoseAt(1.0f / 60));
+
+  _animator.Play("Bend");
+  RunSeconds(0.5);
+  _animator.SetSpeed(0);
+  RunFrames();
+  const int halfway = ShownPose();
+  EXPECT_GT(halfway, bend.firstPose);
+  EXPECT_LT(halfway, bend.PoseAt(1));
+  EXPECT_EQ(ShownPose(), halfway);
+
+  _animator.SetSpeed(1);
+  RunSeconds(3);
+  _arm.Add<LatePlay>({.animator = _animator, .clip = "Idle"});
+  RunFrames();
+  EXPECT_EQ(ShownPose(), bend.PoseAt(1)) << "A clip that starts after the frame's animation shows from the next.";
+  RunFrames();
+  EXPECT_GE(ShownPose(), idle.firstPose);
+  EXPECT_LE(ShownPose(), idle.PoseAt(1));
 }
 
 TEST_F(MeshAnimatorTest, UnknownClipThrowsAndLeavesTheCurrentOne) {

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,52 @@ class ParticleSystemTest : public test_support::EngineTest {
   ParticleSystemTest() { Scene::Create("Camera", {0, 0, -50}).Add<Camera>(); }
 
   static const DrawList& Picture() { return ClassState<RenderLoop>().BuildList(); }
+
+  /// What the pictures of those frames show of a dust trail behind a walker who wanders and turns, through frames
+  /// of changing lengths. Each run starts afresh, so that both draw the same random numbers. Drawn every frame, no
+  /// particle may be seen past its lifetime.
+  std::vector<std::vector<float>> Trail(const std::vector<int>& frames, bool drawsEveryFrame) {
+    Restart();
+    Scene::Create("Camera", {0, 0, -50}).Add<Camera>();
+    SceneObject& walker = Scene::Create("Walker");
+    const ParticleSystem& dust = walker.AddChild("Heel", {0, 0.1f, -0.5f})
+                                     .Add<ParticleSystem>({.mesh = _speck,
+                                                           .colors = {kWhite, Color::Hex(0xFF0000)},
+                                                           .sizeOverLife = {{0, 0.3f}, {1, 1}},
+                                                           .duration = 0.5f,
+                                                           .loops = true,
+                                                           .bursts = {{0.2f, 3}},
+                                                           .perSecond = 4,
+                                                           .perUnit = 5,
+                                                           .maxParticles = 12,
+                                                           .lifetime = {0.3f, 1.2f},
+                                                           .spread = 40,
+                                                           .speed = {1, 3},
+                                                           .spin = {10, 90},
+                                                           .gravity = 9,
+                                                           .drag = 2,
+                                                           .bounce = 0.5f});
+    std::vector<std::vector<float>> shown;
+    for (int frame = 0; frame <= frames.back(); ++frame) {
+      Time::SetScale(frame % 3 == 0 ? 0.5f : 1.5f);
+      walker.SetPosition({4 * std::sin(0.05f * static_cast<float>(frame)), 0, 0.03f * static_cast<float>(frame)});
+      walker.SetRotation(AngleAxis(static_cast<float>(frame), kUp));
+      RunFrames();
+      const bool isKept = std::ranges::find(frames, frame) != frames.end();
+      if (!isKept && !drawsEveryFrame) continue;
+      for (const Particle& particle : dust.Particles()) EXPECT_LT(particle.age, particle.lifetime) << "At " << frame;
+      const DrawList& list = Picture();
+      if (!isKept) continue;
+      std::vector<float>& picture = shown.emplace_back();
+      for (const MeshBatch* batch : list.Solid().Batches()) {
+        for (const MeshInstance& instance : batch->instances) {
+          for (const Vec4& row : instance.world) picture.insert(picture.end(), {row.x, row.y, row.z, row.w});
+          picture.push_back(static_cast<float>(instance.colors[0]));
+        }
+      }
+    }
+    return shown;
+  }
 
   SceneObject& _emitter = Scene::Create("Emitter");
   Asset<Mesh> _speck = std::make_shared<const Mesh>(std::vector<MeshVertex>{{kRight}, {kUp}, {kForward}},
@@ -87,6 +135,16 @@ TEST_F(ParticleSystemTest, DebrisLeavesInItsConeAndComesToRestOnTheGround) {
     EXPECT_LT(glm::length(particle.velocity), 0.5f);
   }
   EXPECT_EQ(Random().Bits(), untouched.Bits());
+}
+
+TEST_F(ParticleSystemTest, PicturesAfterFramesThatWereNotDrawnShowWhatPicturesOfEveryFrameShow) {
+  // Past the longest wait, too, after which the system catches up unseen.
+  const std::vector<int> drawn{17, 18, 60, 400, 401};
+  const std::vector<std::vector<float>> seenEveryFrame = Trail(drawn, true);
+  const std::vector<std::vector<float>> seenNowAndThen = Trail(drawn, false);
+  ASSERT_EQ(seenNowAndThen.size(), drawn.size());
+  for (const auto& picture : seenNowAndThen) EXPECT_FALSE(picture.empty());
+  EXPECT_EQ(seenNowAndThen, seenEveryFrame);
 }
 
 TEST_F(ParticleSystemTest, SystemsShareOneBatchAndOnlyLocalOnesFollowTheEmitter) {
