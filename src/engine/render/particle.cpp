@@ -59,8 +59,7 @@ Particle Particle::Born(const ParticleEffect& effect, const Transform& emitter, 
   return particle;
 }
 
-void Particle::Fly(const ParticleEffect& effect, float seconds) {
-  age += seconds;
+void Particle::Move(const ParticleEffect& effect, float seconds) {
   angle += spin * seconds;
   velocity.y -= effect.gravity * seconds;
   velocity /= 1 + effect.drag * seconds;

@@ -15,7 +15,13 @@ struct Particle {
   /// A newborn one of an emitter that stands at `emitter`.
   static Particle Born(const ParticleEffect& effect, const Transform& emitter, RandomStream& random);
 
-  void Fly(const ParticleEffect& effect, float seconds);
+  /// Ages and moves it: `Age`, then `Move`, which do not depend on each other.
+  void Fly(const ParticleEffect& effect, float seconds) {
+    Age(seconds);
+    Move(effect, seconds);
+  }
+  void Age(float seconds) { age += seconds; }
+  void Move(const ParticleEffect& effect, float seconds);
 
   /// From 0 at its birth to 1 at its death.
   float Life() const { return age / lifetime; }
@@ -35,8 +41,9 @@ struct Particle {
   float startSize = 1;
   float age = 0;
   float lifetime = 1;
-  /// How many of its system's waiting steps it has flown, or were taken before its birth.
+  /// How many of its system's waiting steps it has moved and aged by, or were taken before its birth.
   uint32_t stepsFlown = 0;
+  uint32_t stepsAged = 0;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ void ParticleSystem::LateUpdate() {
   if (!_particles.empty()) {
     // At once as long as it may grow, rather than step by step.
     if (_backlog.capacity() == 0) _backlog.reserve(kLongestBacklog);
+    if (std::cmp_greater_equal(_backlog.size(), kLongestBacklog)) CatchUp();
     _backlog.push_back(seconds);
   }
   _clock += seconds;
@@ -86,11 +87,27 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::Bury() {
   _framesUnburied = 0;
-  CatchUp();
+  // Their ages decide, and only those that live on will need their moves.
+  for (Particle& particle : _particles) {
+    for (size_t step = particle.stepsAged; step < _backlog.size(); ++step) particle.Age(_backlog[step]);
+    particle.stepsAged = static_cast<uint32_t>(_backlog.size());
+  }
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   _nextDeath = std::numeric_limits<double>::infinity();
+  uint32_t leastFlown = static_cast<uint32_t>(_backlog.size());
   for (const Particle& particle : _particles) {
     _nextDeath = std::min(_nextDeath, _clock + (particle.lifetime - particle.age) - Slack(particle.lifetime));
+    leastFlown = std::min(leastFlown, particle.stepsFlown);
+  }
+  ForgetSteps(leastFlown);
+}
+
+void ParticleSystem::ForgetSteps(uint32_t count) const {
+  if (count == 0) return;
+  _backlog.erase(_backlog.begin(), _backlog.begin() + count);
+  for (Particle& particle : _particles) {
+    particle.stepsFlown -= count;
+    particle.stepsAged -= count;
   }
 }
 
@@ -159,15 +176,16 @@ void ParticleSystem::Spawn(Vec3 worldPosition) {
     emitter = {worldPosition, world.rotation, world.scale};
   }
   Particle& born = _particles.emplace_back(Particle::Born(_effect, emitter, _random));
-  born.stepsFlown = static_cast<uint32_t>(_backlog.size());
+  born.stepsFlown = born.stepsAged = static_cast<uint32_t>(_backlog.size());
   _nextDeath = std::min(_nextDeath, _clock + born.lifetime - Slack(born.lifetime));
 }
 
 void ParticleSystem::CatchUp() const {
   if (_backlog.empty()) return;
   for (Particle& particle : _particles) {
-    for (size_t step = particle.stepsFlown; step < _backlog.size(); ++step) particle.Fly(_effect, _backlog[step]);
-    particle.stepsFlown = 0;
+    for (size_t step = particle.stepsAged; step < _backlog.size(); ++step) particle.Age(_backlog[step]);
+    for (size_t step = particle.stepsFlown; step < _backlog.size(); ++step) particle.Move(_effect, _backlog[step]);
+    particle.stepsFlown = particle.stepsAged = 0;
   }
   _backlog.clear();
 }

@@ -15,9 +15,9 @@ namespace engine {
 /// Plays a `ParticleEffect` where its object stands. A richer effect is several systems:
 /// `Play`, `Stop` and `Clear` reach every enabled system at or below this one's object. Disabling stops and clears.
 ///
-/// Particles are born and die on time, frame by frame, but fly only when they are drawn or looked at, or when one
-/// of them may have come to its end: then they go through the frames that they missed, step by step, and stand
-/// exactly where they would have stood.
+/// Particles are born and die on time, frame by frame, but move only when they are drawn or looked at: then they go
+/// through the frames that they missed, step by step, and stand exactly where they would have stood. One that dies
+/// unseen never moves; its age is summed up when one of them may have come to its end.
 class ParticleSystem final : public Drawable {
  public:
   using Fields = ParticleEffect;
@@ -52,8 +52,11 @@ class ParticleSystem final : public Drawable {
   void Spawn(Vec3 worldPosition);
   /// Flies the particles through the steps that they have missed.
   void CatchUp() const;
-  /// Catches up, removes the particles that have lived their lives, and works out when the next may.
+  /// Ages the particles through the steps that they have missed, removes those that have lived their lives, and
+  /// works out when the next may. The others move only when they are drawn.
   void Bury();
+  /// Drops the oldest steps of the backlog, which every particle has flown.
+  void ForgetSteps(uint32_t count) const;
   Transform EmitterWorld() const;
   Vec3 EmitterPosition() const;
 
