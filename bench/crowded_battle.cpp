@@ -13,6 +13,7 @@
 #include "content/levels/level_templates.h"
 #include "crowd.h"
 #include "engine/scene/scene.h"
+#include "foundation/pool/tal_object_pool_manager.h"
 #include "playtest/battles.h"
 
 namespace bench {
@@ -83,6 +84,12 @@ CrowdedBattle::CrowdedBattle(int64_t units) : _game({.level = 1}, GameWithRoomyL
 void CrowdedBattle::SpawnCrowd(int64_t units) {
   // Enough for the walls' top speed, whatever the tables say.
   constexpr float kPushPower = 100;
+  // The level's pools are for the sides' own units; the crowd brings its copies along.
+  for (const Ref<Template>& unit : Spawner().UnitsToSpawn()) {
+    if (battle::UnitSpawnController::UnitOf(*unit).UnitType() != game_data::UnitTypes::Pusher) continue;
+    foundation::TalObjectPoolManager::Fill(
+        unit, foundation::TalObjectPoolManager::CountPooled(unit) + static_cast<int>(units));
+  }
   Spawner().ToggleAutoSpawnRoutines(true);
   for (int64_t index = 0; index < units; ++index) {
     const Vec3 start = _castlePosition + crowd::StartOf(index);

@@ -14,7 +14,9 @@
 #include "battle/session/scoreboard.h"
 #include "battle/shell_services.h"
 #include "battle/sides/player_controller.h"
+#include "battle/sides/unit_spawn_controller.h"
 #include "battle/territory/castle_behaviour.h"
+#include "battle/units/unit_behaviour.h"
 #include "engine/core/class_state.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
@@ -165,6 +167,24 @@ void SessionController::FillPools() const {
   foundation::TalObjectPoolManager::Fill(resources.WallSectionPrefab(),
                                          sectionsInRing * static_cast<int>(Actors().size()));
   FloatingTextController::FillPools();
+  FillUnitPools();
+}
+
+void SessionController::FillUnitPools() const {
+  // What a side spawns by itself makes most of its crowd; what it buys, a few. The sides share the templates.
+  constexpr int kSpawnedPerSide = 40;
+  constexpr int kBoughtPerSide = 10;
+  std::vector<std::pair<Ref<Template>, int>> counts;
+  for (const Ref<ActorController>& actor : Actors()) {
+    for (const Ref<Template>& unit : actor->Castle()->CastleSpawner()->UnitsToSpawn()) {
+      auto found = std::ranges::find(counts, unit, &std::pair<Ref<Template>, int>::first);
+      if (found == counts.end()) found = counts.insert(counts.end(), {unit, 0});
+      const bool isSpawned =
+          UnitSpawnController::UnitOf(*unit).Stats()->HasStatType(game_data::UnitStatType::SpawnRate);
+      found->second += isSpawned ? kSpawnedPerSide : kBoughtPerSide;
+    }
+  }
+  for (const auto& [unit, count] : counts) foundation::TalObjectPoolManager::Fill(unit, count);
 }
 
 void SessionController::SetColorAndName() const {

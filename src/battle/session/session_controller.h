@@ -84,6 +84,7 @@ class SessionController final : public foundation::BaseGameBehaviour {
   void SetColorAndName() const;
   /// Fills the pools with all that the battle can take from them, so that it takes no new memory while it runs.
   void FillPools() const;
+  void FillUnitPools() const;
   void StartSessionInternal();
   void BlendToCastle();
   void Open();

@@ -57,8 +57,15 @@ EventBase::Handlers& EventBase::Edit() {
   if (!_handlers) {
     _handlers = std::make_shared<Handlers>();
   } else if (_handlers.use_count() > 1) {
-    _handlers = std::make_shared<Handlers>(*_handlers);
+    // The call keeps the old list. The copy goes into the one that an earlier call has let go of, if there is one.
+    std::shared_ptr<Handlers> copy =
+        _spare && _spare.use_count() == 1 ? std::exchange(_spare, {}) : std::make_shared<Handlers>();
+    copy->assign(_handlers->begin(), _handlers->end());
+    _spare = std::exchange(_handlers, std::move(copy));
+    return *_handlers;
   }
+  // Handlers that were dropped meanwhile go now, rather than with the event.
+  if (_spare && _spare.use_count() == 1) _spare->clear();
   return *_handlers;
 }
 

@@ -27,7 +27,10 @@ class EventBase {
   }
 
   void RemoveAll(Lifetime owner);
-  void Clear() { _handlers.reset(); }
+  void Clear() {
+    _handlers.reset();
+    _spare.reset();
+  }
 
   /// Subscriptions whose owner lives.
   size_t Count() const;
@@ -72,6 +75,8 @@ class EventBase {
 
   /// Copied on write while a call walks it.
   std::shared_ptr<Handlers> _handlers;
+  /// The list that was left to a call by the last copy, for the next copy to reuse.
+  std::shared_ptr<Handlers> _spare;
   /// All events are linked, for `TotalCount`.
   EventBase* _previous = nullptr;
   EventBase* _next = nullptr;

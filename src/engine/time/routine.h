@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <source_location>
@@ -106,6 +107,10 @@ class Routine::promise_type {
 
     Routine nested;
   };
+
+  /// Frames come from lists of freed ones, by size, so that a routine started often needs no new memory.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   Routine get_return_object(std::source_location function = std::source_location::current()) {
     _functionName = function.function_name();

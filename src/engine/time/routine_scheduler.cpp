@@ -18,7 +18,14 @@ bool IsLater(const auto& a, const auto& b) {
 
 RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
   if (!routine || !owner.IsAlive()) return {};
-  Task& task = *_tasks.emplace_back(std::make_unique<Task>());
+  if (_spare.empty()) {
+    _tasks.push_back(std::make_unique<Task>());
+  } else {
+    _tasks.push_back(std::move(_spare.back()));
+    _spare.pop_back();
+    _tasks.back()->Renew();
+  }
+  Task& task = *_tasks.back();
   _lives.push_back({Lifetime(task), owner});
   task.owner = owner;
   task.current = routine._frame;
@@ -59,6 +66,11 @@ void RoutineScheduler::Sweep() {
   _tasks.resize(kept);
   _lives.resize(kept);
   // Last, because the destructors of their locals may start or stop routines.
+  for (std::unique_ptr<Task>& task : _ended) {
+    task->routine = {};
+    task->current = {};
+    _spare.push_back(std::move(task));
+  }
   _ended.clear();
 }
 

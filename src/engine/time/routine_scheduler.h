@@ -18,6 +18,8 @@ enum class RoutinePhase { PhysicsStep, Frame, EndOfFrame };
 struct RoutineHandle::Task final : Owner {
   bool IsRunning() const { return Lifetime(this).IsAlive() && owner.IsAlive(); }
   void End() { Expire(); }
+  /// For the next start: a task that has ended begins a new life, which handles to the old one never see.
+  void Renew() { Owner::Renew(); }
 
   Lifetime owner;
   Routine routine;
@@ -80,6 +82,8 @@ class RoutineScheduler {
   /// Scratch space of `Resume` and `Sweep`.
   std::vector<Waiting> _due;
   std::vector<std::unique_ptr<Task>> _ended;
+  /// Tasks that have ended and been emptied, for the next starts.
+  std::vector<std::unique_ptr<Task>> _spare;
   uint64_t _started = 0;
 };
 

@@ -165,7 +165,7 @@ Ref<Template> TalObjectPoolManager::TemplateOf(const SceneObject& copy) const {
 }
 
 SceneObject& TalObjectPoolManager::Take(Template& prefab, Ref<SceneObject> parent, Vec3 position, Quat rotation) {
-  Pool& pool = EnsurePool(prefab, 1);
+  Pool& pool = EnsurePool(prefab, 0);
   Ref<SceneObject> idle = PopOldest(pool.idle);
   if (!idle) {
     idle = PopOldest(pool.spares);

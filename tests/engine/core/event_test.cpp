@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -47,6 +48,27 @@ TEST_F(EventTest, ChangesDuringACallWaitForTheNextOne) {
   event.Invoke(2);
   EXPECT_EQ(removed.heard, "1");
   EXPECT_EQ(added.heard, "2");
+}
+
+TEST_F(EventTest, HandlersThatLeaveDuringCallsAgainAndAgainTakeNoNewMemory) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  Event<> event;
+  Listener stays;
+  Listener leaves;
+  stays.heard.reserve(16);
+  event.Add(&stays, &Listener::Nod);
+  event.Add(&leaves, [&] { event.RemoveAll(&leaves); });
+  event.Invoke();
+  size_t allocations = 0;
+  for (int round = 0; round < 3; ++round) {
+    event.Add(&leaves, [&] { event.RemoveAll(&leaves); });
+    const size_t before = test_support::AllocationCount();
+    event.Invoke();
+    allocations += test_support::AllocationCount() - before;
+    EXPECT_EQ(event.Count(), 1);
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(stays.heard, "....");
 }
 
 TEST_F(EventTest, AOneShotHandlerRunsOnceEvenIfItRaisesTheEventAgain) {

@@ -8,6 +8,7 @@
 
 #include "engine/time/stopwatch.h"
 #include "engine/time/time.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -187,6 +188,39 @@ TEST_F(RoutineTest, AWaitThatIsNoNumberLastsAFrame) {
   walker.StartRoutine(walker.Await(Seconds(std::nanf(""))));
   RunFrames(2);
   EXPECT_THAT(walker.steps, ElementsAre(1));
+}
+
+TEST_F(RoutineTest, AHandleToAnEndedRoutineNeverReachesTheOneThatIsStartedInItsPlace) {
+  Walker& walker = NewWalker();
+  const RoutineHandle ended = walker.StartRoutine(walker.Nothing());
+  RunFrames();
+  const RoutineHandle next = walker.StartRoutine(walker.Await(NextFrame()));
+  EXPECT_FALSE(ended.IsRunning());
+  ended.Stop();
+  EXPECT_TRUE(next.IsRunning());
+  RunFrames();
+  EXPECT_THAT(walker.steps, ElementsAre(2));
+}
+
+TEST_F(RoutineTest, RoutinesStartedAgainAfterOthersHaveEndedTakeNoNewMemory) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  Walker& walker = NewWalker();
+  walker.steps.reserve(100);
+  const auto startSome = [&] {
+    walker.StartRoutine(walker.Nest(walker.Await(NextFrame())));
+    walker.StartRoutine(walker.AwaitBoth(EndOfFrame(), Seconds(0.05f)));
+    walker.StartRoutine(walker.Nothing());
+  };
+  startSome();
+  RunFrames(5);
+  const size_t before = test_support::AllocationCount();
+  for (int round = 0; round < 3; ++round) {
+    startSome();
+    RunFrames(5);
+  }
+  EXPECT_EQ(test_support::AllocationCount() - before, 0);
+  // Four rounds of three notes from the nest and one from the other.
+  EXPECT_EQ(walker.steps.size(), 16);
 }
 
 TEST_F(RoutineTest, StallsAndPausesReachTheStopwatchButNotTheGameClocks) {

@@ -15,7 +15,15 @@ namespace {
 using testing::ElementsAre;
 using Pool = TalObjectPoolManager;
 
-class Spark final : public Component {};
+class Spark final : public Component {
+ public:
+  int enables = 0;
+  int disables = 0;
+
+ private:
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+};
 
 class ObjectPoolTest : public test_support::EngineTest {
  protected:
@@ -111,6 +119,19 @@ TEST_F(ObjectPoolTest, FilledCopiesWaitBehindThoseThatCameBackAndAreToppedUpOnly
   EXPECT_EQ(Pool::CountPooled(_spark), 1);
   Pool::DestroyPooled(_spark);
   EXPECT_EQ(Pool::CountPooled(_spark), 0);
+}
+
+// Whether a template has a pool yet must not change how a copy begins: a battle's course would hang on it.
+TEST_F(ObjectPoolTest, EveryNewCopyWakesOnceWhetherOrNotItsTemplateHadAPool) {
+  const Ref<Spark> first = Pool::Spawn<Spark>(_spark);
+  const Ref<Spark> second = Pool::Spawn<Spark>(_spark);
+  const Ref<Template> smoke = AddTemplate("Smoke");
+  Pool::Fill(smoke, 0);
+  const Ref<Spark> pooledFirst = Pool::Spawn<Spark>(smoke);
+  for (const Ref<Spark>& copy : {first, second, pooledFirst}) {
+    EXPECT_EQ(copy->enables, 1);
+    EXPECT_EQ(copy->disables, 0);
+  }
 }
 
 TEST_F(ObjectPoolTest, FilledCopiesComeAndGoWithoutNewMemory) {
