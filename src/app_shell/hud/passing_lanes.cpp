@@ -23,10 +23,4 @@ void PassingLanes(std::span<const size_t> from, std::vector<int>& lanes) {
   }
 }
 
-std::vector<int> PassingLanes(std::span<const size_t> from) {
-  std::vector<int> lanes;
-  PassingLanes(from, lanes);
-  return lanes;
-}
-
 }  // namespace app_shell

@@ -7,15 +7,6 @@
 #include "engine/time/time.h"
 
 namespace engine {
-namespace {
-
-/// For the timers' heaps: the soonest deadline on top, and the earliest start among equals.
-bool IsLater(const auto& a, const auto& b) {
-  return a.deadline != b.deadline ? a.deadline > b.deadline : a.order > b.order;
-}
-
-}  // namespace
-
 RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
   if (!routine || !owner.IsAlive()) return {};
   if (_spare.empty()) {
@@ -86,6 +77,10 @@ size_t RoutineScheduler::Count() const {
   return std::ranges::count_if(_lives, [](const auto& lives) { return lives[0].IsAlive() && lives[1].IsAlive(); });
 }
 
+bool RoutineScheduler::IsLater(const Waiting& a, const Waiting& b) {
+  return a.deadline != b.deadline ? a.deadline > b.deadline : a.order > b.order;
+}
+
 bool RoutineScheduler::IsWaitOver(const Task& task) {
   if (task.waitFrame == Time::FrameCount() && task.phase == RoutinePhase::Frame) return false;
   const Wait& wait = task.current.promise()._wait;
@@ -150,13 +145,13 @@ void RoutineScheduler::Enqueue(Task& task) {
                                                         : static_cast<Queue>(task.phase);
   std::vector<Waiting>& waiting = QueueOf(queue);
   waiting.push_back({&task, Lifetime(task), task.order, task.deadline});
-  if (queue == Queue::Timer || queue == Queue::RealTimer) std::ranges::push_heap(waiting, IsLater<Waiting, Waiting>);
+  if (queue == Queue::Timer || queue == Queue::RealTimer) std::ranges::push_heap(waiting, IsLater);
 }
 
 void RoutineScheduler::TakeDue(Queue queue, double now) {
   std::vector<Waiting>& timers = QueueOf(queue);
   while (!timers.empty() && timers.front().deadline <= now) {
-    std::ranges::pop_heap(timers, IsLater<Waiting, Waiting>);
+    std::ranges::pop_heap(timers, IsLater);
     _due.push_back(timers.back());
     timers.pop_back();
   }

@@ -65,6 +65,8 @@ class RoutineScheduler {
   enum class Queue : uint8_t { PhysicsStep, Frame, EndOfFrame, Timer, RealTimer };
   static constexpr size_t kQueueCount = 5;
 
+  /// For the timers' heaps: the soonest deadline on top, and the earliest start among equals.
+  static bool IsLater(const Waiting& a, const Waiting& b);
   static bool IsWaitOver(const Task& task);
   static void RunToNextWait(Task& task);
   /// Takes the task's next step, unless `onlyIfDue` and its wait goes on; then files it again.

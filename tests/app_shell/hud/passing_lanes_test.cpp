@@ -10,6 +10,7 @@ TEST(PassingLanes, RowsThatPassOneAnotherNeverShareALaneAndTheRisersStepAside) {
     std::vector<size_t> from;
     std::vector<int> lanes;
   };
+  std::vector<int> found{7, 7, 7, 7, 7};  // Left over from an earlier call.
   for (const auto& [from, lanes] : std::vector<Case>{
            {{0, 1, 2}, {0, 0, 0}},
            {{1, 0}, {1, 0}},        // the one that rises steps aside
@@ -18,7 +19,8 @@ TEST(PassingLanes, RowsThatPassOneAnotherNeverShareALaneAndTheRisersStepAside) {
            {{2, 1, 0}, {2, 0, 1}},  // all turned round: the one that falls passes the one that stays
            {{0, 2, 1, 3}, {0, 1, 0, 0}},
        }) {
-    EXPECT_EQ(PassingLanes(from), lanes) << testing::PrintToString(from);
+    PassingLanes(from, found);
+    EXPECT_EQ(found, lanes) << testing::PrintToString(from);
   }
 }
 
