@@ -50,7 +50,8 @@ void UnitBehaviour::Awake() {
 
 void UnitBehaviour::Initialize(float powerBonus) {
   if (_isInitialized) return;
-  InitializeStats(game_data::StatHelper::GetStats(OwnerId(), *Stats()), powerBonus);
+  game_data::StatHelper::GetStats(OwnerId(), *Stats(), _statValues);
+  InitializeStats(_statValues, powerBonus);
   AnimController().AnimationEventReceived().Add(_life, [this](const std::string& name) { OnAnimationMessage(name); });
   _lifetimeTween = tween::Delay(_life, _lifeTime, [this] { TakeDamage(kOldAge); });
   _hasDied = false;

@@ -139,6 +139,8 @@ class UnitBehaviour : public foundation::BaseGameBehaviour, public IDamagable, p
 
   Scope _life;
   RoutineHandle _checkWallRoutine;
+  /// Room for the stats that each spawn reads.
+  game_data::UnitStatValues _statValues;
   Tween _lifetimeTween;
   Tween _fallTween;
   Tween _walkTween;

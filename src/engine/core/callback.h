@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/lifetime.h"
+#include "engine/core/recycled_memory.h"
 
 namespace engine {
 
@@ -20,8 +20,13 @@ class Callback {
   Callback(std::nullptr_t) {}
 
   template <std::invocable<Args...> Function>
-  Callback(Lifetime owner, Function function)
-      : _owner(owner), _function(std::make_shared<Stored>(std::move(function))) {}
+  Callback(Lifetime owner, Function function) : _owner(owner) {
+    // An empty function makes an empty callback.
+    if constexpr (std::is_constructible_v<bool, const Function&>) {
+      if (!static_cast<bool>(function)) return;
+    }
+    _function = std::allocate_shared<Holder<Function>>(RecyclingAllocator<Stored>(), std::move(function));
+  }
 
   template <class T, class Result, class Base, class... Params>
   Callback(T* owner, Result (Base::*method)(Params...))
@@ -31,16 +36,27 @@ class Callback {
   void operator()(Args... args) const {
     if (!*this) return;
     const std::shared_ptr<Stored> function = _function;
-    (*function)(std::forward<Args>(args)...);
+    function->Call(std::forward<Args>(args)...);
   }
 
   /// Whether a call would do anything.
-  explicit operator bool() const { return _owner.IsAlive() && _function && *_function; }
+  explicit operator bool() const { return _owner.IsAlive() && _function; }
 
   Lifetime OwnerLifetime() const { return _owner; }
 
  private:
-  using Stored = std::function<void(Args...)>;
+  struct Stored {
+    virtual ~Stored() = default;
+    virtual void Call(Args... args) = 0;
+  };
+
+  template <class Function>
+  struct Holder final : Stored {
+    explicit Holder(Function source) : function(std::move(source)) {}
+    void Call(Args... args) override { function(std::forward<Args>(args)...); }
+
+    Function function;
+  };
 
   Lifetime _owner;
   std::shared_ptr<Stored> _function;

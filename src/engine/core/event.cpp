@@ -55,11 +55,12 @@ void EventBase::RemoveLast(Lifetime owner, const MethodId& method) {
 
 EventBase::Handlers& EventBase::Edit() {
   if (!_handlers) {
-    _handlers = std::make_shared<Handlers>();
+    _handlers = std::allocate_shared<Handlers>(RecyclingAllocator<Handlers>());
   } else if (_handlers.use_count() > 1) {
     // The call keeps the old list. The copy goes into the one that an earlier call has let go of, if there is one.
-    std::shared_ptr<Handlers> copy =
-        _spare && _spare.use_count() == 1 ? std::exchange(_spare, {}) : std::make_shared<Handlers>();
+    std::shared_ptr<Handlers> copy = _spare && _spare.use_count() == 1
+                                         ? std::exchange(_spare, {})
+                                         : std::allocate_shared<Handlers>(RecyclingAllocator<Handlers>());
     copy->assign(_handlers->begin(), _handlers->end());
     _spare = std::exchange(_handlers, std::move(copy));
     return *_handlers;

@@ -10,6 +10,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/recycled_memory.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ class EventBase {
     bool once = false;
   };
 
-  using Handlers = std::vector<std::shared_ptr<Handler>>;
+  using Handlers = std::vector<std::shared_ptr<Handler>, RecyclingAllocator<std::shared_ptr<Handler>>>;
 
   EventBase();
   ~EventBase();
@@ -160,7 +161,8 @@ class Event : public EventBase {
 
   template <class Function>
   void Subscribe(Lifetime owner, Function function, const MethodId& method, bool once) {
-    std::shared_ptr<Handler> handler = std::make_shared<FunctionReceiver<Function>>(std::move(function));
+    std::shared_ptr<Handler> handler =
+        std::allocate_shared<FunctionReceiver<Function>>(RecyclingAllocator<Handler>(), std::move(function));
     handler->owner = owner;
     handler->method = method;
     handler->once = once;

@@ -57,7 +57,7 @@ bool Body::MayTouch(const Body& other) const {
 }
 
 void Body::BeginStep() {
-  Rigidbody& rigidbody = *_rigidbody;
+  Rigidbody& rigidbody = *_rigidbodyAddress;
   const Vec3 acceleration = std::exchange(rigidbody._acceleration, {}) + rigidbody._steadyAcceleration;
   const Vec3 velocity = rigidbody._velocity + acceleration * kStep;
   const float kept = Clamp01(1 - rigidbody._fields.drag * kStep);
@@ -77,7 +77,7 @@ void Body::Advance() {
   // The solver mends overlaps by moving Bullet's transform, which keeps them out of the velocity.
   const Vec3 separation = Level(FromBullet(_bullet.getWorldTransform().getOrigin()) - _volume.center);
   const Vec3 velocity = ClampLength(Level(FromBullet(_bullet.getLinearVelocity())), Rigidbody::kTopSpeed);
-  _rigidbody->_velocity = velocity;
+  _rigidbodyAddress->_velocity = velocity;
   _position += ClampLength(separation, kSeparationSpeed * kStep) + velocity * kStep;
 
   _fallSpeed = _position.y > 0 ? _fallSpeed + kGravity * kStep : 0.0f;
@@ -92,7 +92,7 @@ void Body::StayOutOf(Vec3 normal, float gap) {
   if (excess <= 0) return;
   _position += normal * excess;
   // Only the speed that the excess stands for is lost: a body keeps up with a wall that it follows.
-  Vec3& velocity = _rigidbody->_velocity;
+  Vec3& velocity = _rigidbodyAddress->_velocity;
   velocity += normal * std::clamp(-glm::dot(velocity, normal), 0.0f, excess / kStep);
 }
 

@@ -78,7 +78,9 @@ class Body {
   // What the walk over the near pairs asks of every body, kept here to spare it the pointers to the collider, its
   // object and the rigid body: they are set while the body is in the world.
   const SceneObject* _object = nullptr;
-  const Rigidbody* _rigidbodyAddress = nullptr;
+  /// A simulated body's rigid body lives through each step, which begins with a refresh and runs no game code, so
+  /// the step reaches it without asking its lifetime.
+  Rigidbody* _rigidbodyAddress = nullptr;
   bool _isTrigger = false;
   uint32_t _serial = 0;
   bool _isStale = false;

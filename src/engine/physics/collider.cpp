@@ -20,10 +20,10 @@ Collider::Collider(Vec3 center, bool isTrigger)
 
 Collider::~Collider() = default;
 
-void Collider::Awake() {
-  WatchPose();
-  _body->FindRigidbody();
-}
+// While it is out of the world, a move marks nothing stale.
+void Collider::OnAttached() { WatchPose(); }
+
+void Collider::Awake() { _body->FindRigidbody(); }
 
 void Collider::OnEnable() { ClassState<CollisionWorld>().Add(*_body); }
 

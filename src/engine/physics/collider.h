@@ -48,6 +48,7 @@ class Collider : public Component {
   /// The shape at the origin, under a world scale that has no negative axis.
   virtual Volume Shape(Vec3 scale) const = 0;
 
+  void OnAttached() final;
   void Awake() final;
   void OnEnable() final;
   void OnDisable() final;

@@ -9,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/body.h"
+#include "engine/physics/bullet_memory.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ class CollisionWorld {
   void Withdraw(Body& body);
   void SetSimulated(Body& body, bool isSimulated);
 
+  RecycledBulletMemory _memory;
   /// Its pools hold the contacts of about a thousand bodies in one crowd; more come from the heap.
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher{&_configuration};

@@ -20,7 +20,22 @@ void EnforceFixedContacts(const btPersistentManifold& manifold) {
   }
 }
 
+template <class Array>
+void MakeRoom(Array& array, int count) {
+  if (array.capacity() < count) array.reserve(2 * count);
+}
+
 }  // namespace
+
+void Dynamics::Solver::MakeRoom(int bodies, int contacts, const btContactSolverInfo& settings) {
+  const int frictions = (settings.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) != 0 ? 2 * contacts : contacts;
+  // With one more for the fixed bodies, which share one.
+  engine::MakeRoom(m_tmpSolverBodyPool, bodies + 1);
+  engine::MakeRoom(m_tmpSolverContactConstraintPool, contacts);
+  engine::MakeRoom(m_tmpSolverContactFrictionConstraintPool, frictions);
+  engine::MakeRoom(m_orderTmpConstraintPool, frictions);
+  engine::MakeRoom(m_orderFrictionConstraintPool, frictions);
+}
 
 btContactSolverInfo SolverSettings() {
   btContactSolverInfo settings;
@@ -69,6 +84,9 @@ void Dynamics::Solve(CollisionWorld& world) {
   if (_manifolds.size() == 0) return;
   _objects.clear();
   for (Body* body : world.Simulated()) _objects.push_back(&body->Bullet());
+  int contacts = 0;
+  for (int index = 0; index < _manifolds.size(); ++index) contacts += _manifolds[index]->getNumContacts();
+  _solver.MakeRoom(static_cast<int>(_objects.size()), contacts, _settings);
   _solver.solveGroup(_objects.data(), static_cast<int>(_objects.size()), &_manifolds[0], _manifolds.size(), nullptr, 0,
                      _settings, nullptr, nullptr);
 }

@@ -20,10 +20,17 @@ class Dynamics {
   void Step(CollisionWorld& world);
 
  private:
+  /// Bullet's solver, whose working lists grow to twice what a step needs whenever they must grow. Bullet's own grow
+  /// to just what the step needs, so that a crowd that swells slowly would ask for memory at each new peak.
+  class Solver final : public btSequentialImpulseConstraintSolver {
+   public:
+    void MakeRoom(int bodies, int contacts, const btContactSolverInfo& settings);
+  };
+
   void FindContacts(CollisionWorld& world);
   void Solve(CollisionWorld& world);
 
-  btSequentialImpulseConstraintSolver _solver;
+  Solver _solver;
   btContactSolverInfo _settings;
 
   // Kept from step to step for their memory alone.

@@ -34,9 +34,8 @@ void Rigidbody::SetSteadyAcceleration(Vec3 acceleration) {
 
 // Colliders that wake later find the body themselves.
 void Rigidbody::Awake() {
-  for (const Ref<Collider>& collider : Object().GetAllInChildren<Collider>(Inactive::Include)) {
-    Body::Of(*collider).FindRigidbody();
-  }
+  Object().ForEachInChildren<Collider>(Inactive::Include,
+                                       [](Collider& collider) { Body::Of(collider).FindRigidbody(); });
 }
 
 void Rigidbody::Reset() {

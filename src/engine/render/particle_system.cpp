@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -21,6 +22,18 @@ constexpr int kLongestBacklog = 240;
 /// in single precision over that many frames at most.
 double Slack(float lifetime) { return 1e-4 * (1.0 + lifetime); }
 
+/// The most particles that the effect can have alive at once, so that their room is made before it plays.
+size_t MostAlive(const ParticleEffect& effect) {
+  const double most = std::max(effect.maxParticles, 0);
+  if (effect.perUnit > 0) return static_cast<size_t>(most);
+  double perRound = 0;
+  for (const ParticleEffect::Burst& burst : effect.bursts) perRound += std::max(burst.count, 0);
+  const double longest = effect.lifetime.max;
+  const double rounds = effect.loops ? std::ceil(longest / effect.duration) + 1 : 1;
+  const double flowing = std::ceil(effect.perSecond * longest) + 1;
+  return static_cast<size_t>(std::clamp(perRound * rounds + flowing, 0.0, most));
+}
+
 template <class Function>
 void ForEachSystem(const SceneObject& root, const Function& function) {
   for (const auto& component : root.Components()) {
@@ -36,6 +49,8 @@ ParticleSystem::ParticleSystem(Fields effect) : _effect(std::move(effect)) {
   if (_effect.duration <= 0 || _effect.colors.empty()) {
     throw std::logic_error("A particle effect needs a duration and a colour.");
   }
+  _particles.reserve(MostAlive(_effect));
+  _backlog.reserve(kLongestBacklog);
 }
 
 void ParticleSystem::Play() {
@@ -75,8 +90,6 @@ void ParticleSystem::LateUpdate() {
   if (!IsPlaying()) return;
   const float seconds = Time::Delta();
   if (!_particles.empty()) {
-    // At once as long as it may grow, rather than step by step.
-    if (_backlog.capacity() == 0) _backlog.reserve(kLongestBacklog);
     if (std::cmp_greater_equal(_backlog.size(), kLongestBacklog)) CatchUp();
     _backlog.push_back(seconds);
   }

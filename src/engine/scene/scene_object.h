@@ -145,11 +145,18 @@ class SceneObject final : public Owner {
   /// As `GetAllInChildren`, appending to `found`.
   template <class T>
   void CollectInChildren(std::vector<Ref<T>>& found, Inactive inactive) const {
+    ForEachInChildren<T>(inactive, [&found](T& match) { found.emplace_back(&match); });
+  }
+
+  /// Calls `visit(T&)` for what `GetAllInChildren` would find, in its order. The visit must not add or remove
+  /// components or objects.
+  template <class T, class Visit>
+  void ForEachInChildren(Inactive inactive, const Visit& visit) const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
     }
     for (const SceneObject* child : _children) {
-      if (child->IsSearched(inactive)) child->CollectInChildren(found, inactive);
+      if (child->IsSearched(inactive)) child->ForEachInChildren<T>(inactive, visit);
     }
   }
 

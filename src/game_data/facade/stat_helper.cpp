@@ -37,13 +37,20 @@ bool CheckAreas(int ownerId) {
 /// The copy shares its counts with the record in the list.
 PlayerAreaData AreasOf(int ownerId) { return PlayerData::PlayerAreaDataList()[ownerId]; }
 
-/// What `read` makes of each stat that has a key, by type. Of two stats of one type the first counts.
-template <class Read>
-auto ByType(const UnitData& unitData, const Read& read) {
-  foundation::SerializableDictionary<UnitStatType, std::invoke_result_t<Read, const UnitStat&>> values;
+/// What `read` makes of each stat that has a key, by type, in place of what `values` held. Of two stats of one type
+/// the first counts.
+template <class Read, class Values>
+void ByType(const UnitData& unitData, const Read& read, Values& values) {
+  values.Clear();
   for (const UnitStat& stat : unitData.stats) {
     if (!stat.dataKey.empty() && !values.ContainsKey(stat.statType)) values.Add(stat.statType, read(stat));
   }
+}
+
+template <class Read>
+auto ByType(const UnitData& unitData, const Read& read) {
+  foundation::SerializableDictionary<UnitStatType, std::invoke_result_t<Read, const UnitStat&>> values;
+  ByType(unitData, read, values);
   return values;
 }
 
@@ -65,9 +72,18 @@ Ref<UpgradeStat> StatHelper::GetStat(int ownerId, const UnitData& unitData, Unit
 }
 
 UnitStatValues StatHelper::GetStats(int ownerId, const UnitData& unitData) {
-  return ByType(unitData, [ownerId](const UnitStat& stat) {
-    return InGameUpgradeManager::Instance()->GetStatWithId(ownerId, stat.dataKey);
-  });
+  UnitStatValues values;
+  GetStats(ownerId, unitData, values);
+  return values;
+}
+
+void StatHelper::GetStats(int ownerId, const UnitData& unitData, UnitStatValues& values) {
+  ByType(
+      unitData,
+      [ownerId](const UnitStat& stat) {
+        return InGameUpgradeManager::Instance()->GetStatWithId(ownerId, stat.dataKey);
+      },
+      values);
 }
 
 std::vector<Ref<UpgradeStat>> StatHelper::GetUnitStats(int ownerId, const UnitData& unitData) {

@@ -35,6 +35,8 @@ class StatHelper {
   static Ref<UpgradeStat> GetStat(int ownerId, const UnitData& unitData, UnitStatType type);
   /// -1 stands for a stat that the side does not have.
   static UnitStatValues GetStats(int ownerId, const UnitData& unitData);
+  /// The same, in place of what `values` held and in its room.
+  static void GetStats(int ownerId, const UnitData& unitData, UnitStatValues& values);
   /// Those that the side has.
   static std::vector<Ref<UpgradeStat>> GetUnitStats(int ownerId, const UnitData& unitData);
   static UnitStatsForUI GetStatsForUI(const UnitData& unitData);

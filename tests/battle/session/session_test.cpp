@@ -9,9 +9,11 @@
 #include "battle/territory/castle_wall_controller.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/unit_behaviour.h"
+#include "engine/time/time.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/game_config.h"
 #include "game_data/upgrades/upgrade_tables.h"
+#include "support/allocations.h"
 #include "support/pictures.h"
 #include "support/remote_settings.h"
 
@@ -205,6 +207,26 @@ TEST_F(SessionTest, ABattleThatEndsDuringItsIntroductionNeverOpens) {
     EXPECT_FALSE(_shell->showsDefeatTimer);
     UnloadLevel();
   }
+}
+
+TEST_F(SessionTest, ABattleThatHasSettledAllocatesNothingButItsSaves) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  constexpr double kSettling = 60;
+  constexpr int kSeconds = 20;
+  // The stats are saved every 15 seconds, and that may allocate.
+  constexpr int kSaves = 2;
+  StartBattle();
+  // One wall on the move, while the castle's units come, wait and die of age.
+  PlacePushers(kPlayerId, North, 4);
+  RunSeconds(kSettling);
+
+  std::vector<int> framesThatAllocated;
+  for (int frame = 0; frame < kSeconds * Time::TargetFrameRate(); ++frame) {
+    const size_t before = test_support::AllocationCount();
+    RunFrames(1);
+    if (test_support::AllocationCount() != before) framesThatAllocated.push_back(frame);
+  }
+  EXPECT_LE(framesThatAllocated.size(), kSaves) << testing::PrintToString(framesThatAllocated);
 }
 
 }  // namespace

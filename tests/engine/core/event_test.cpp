@@ -1,5 +1,7 @@
 #include "engine/core/event.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -129,6 +131,31 @@ TEST_F(EventTest, ACallbackDoesNothingOnceItsOwnerIsGone) {
   life.Renew();
   action();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EventTest, AnEmptyFunctionMakesAnEmptyCallback) {
+  EXPECT_FALSE(Action(EngineLifetime(), std::function<void()>()));
+  EXPECT_TRUE(Action(EngineLifetime(), std::function<void()>([] {})));
+}
+
+TEST_F(EventTest, HandlersAndCallbacksMadeAgainAndAgainTakeNoNewMemory) {
+  if (!test_support::CanCountAllocations()) GTEST_SKIP() << "Only the sanitizers' allocator tells of allocations.";
+  Event<> event;
+  Listener listener;
+  const auto makeAndDrop = [&] {
+    // Larger than a function object keeps in place.
+    const Action action{&listener, [&listener, padding = std::array<double, 6>{}] {
+                          listener.heard += static_cast<char>('.' + static_cast<int>(padding[0]));
+                        }};
+    event.Add(&listener, action);
+    event.Invoke();
+    event.RemoveAll(&listener);
+  };
+  makeAndDrop();
+  const size_t before = test_support::AllocationCount();
+  for (int round = 0; round < 3; ++round) makeAndDrop();
+  EXPECT_EQ(test_support::AllocationCount() - before, 0);
+  EXPECT_EQ(listener.heard, "....");
 }
 
 TEST_F(EventTest, ACallbackMayOverwriteItselfInMidCall) {
