@@ -61,7 +61,7 @@ void Dynamics::Step(CollisionWorld& world) {
   FindContacts(world);
   Solve(world);
   for (Body* body : world.Simulated()) body->Advance();
-  for (int index = 0; index < _manifolds.size(); ++index) EnforceFixedContacts(*_manifolds[index]);
+  for (const btPersistentManifold* manifold : _fixedManifolds) EnforceFixedContacts(*manifold);
   for (Body* body : world.Simulated()) {
     body->EndStep();
     world.UpdateBounds(*body);
@@ -70,13 +70,22 @@ void Dynamics::Step(CollisionWorld& world) {
 
 void Dynamics::FindContacts(CollisionWorld& world) {
   _manifolds.resizeNoInitialize(0);
+  _fixedManifolds.clear();
+  _contacts = 0;
   world.FindNearPairs([&](Body& a, Body& b, btBroadphasePair& pair) {
     if (a.IsSimulated()) {
       a.StepAsideFrom(b);
     } else {
       b.StepAsideFrom(a);
     }
+    const int found = _manifolds.size();
     world.FindContacts(pair, _manifolds);
+    // While the manifolds are at hand: the solver's room, and the contacts that a fixed collider decides.
+    const bool isFixed = !a.IsSimulated() || !b.IsSimulated();
+    for (int index = found; index < _manifolds.size(); ++index) {
+      _contacts += _manifolds[index]->getNumContacts();
+      if (isFixed) _fixedManifolds.push_back(_manifolds[index]);
+    }
   });
 }
 
@@ -84,9 +93,7 @@ void Dynamics::Solve(CollisionWorld& world) {
   if (_manifolds.size() == 0) return;
   _objects.clear();
   for (Body* body : world.Simulated()) _objects.push_back(&body->Bullet());
-  int contacts = 0;
-  for (int index = 0; index < _manifolds.size(); ++index) contacts += _manifolds[index]->getNumContacts();
-  _solver.MakeRoom(static_cast<int>(_objects.size()), contacts, _settings);
+  _solver.MakeRoom(static_cast<int>(_objects.size()), _contacts, _settings);
   _solver.solveGroup(_objects.data(), static_cast<int>(_objects.size()), &_manifolds[0], _manifolds.size(), nullptr, 0,
                      _settings, nullptr, nullptr);
 }

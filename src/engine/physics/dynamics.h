@@ -35,6 +35,10 @@ class Dynamics {
 
   // Kept from step to step for their memory alone.
   btManifoldArray _manifolds;
+  /// Those of them with a fixed collider, in the same order.
+  std::vector<const btPersistentManifold*> _fixedManifolds;
+  /// The contact points of the manifolds.
+  int _contacts = 0;
   std::vector<btCollisionObject*> _objects;
 };
 

@@ -98,12 +98,19 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 
 void SceneObject::InvalidateWorld() {
   if (std::exchange(_isWorldStale, true)) return;
-  for (SceneObject* child : _children) child->InvalidateWorld();
+  if (std::exchange(_mayHaveFreshChild, false)) {
+    for (SceneObject* child : _children) child->InvalidateWorld();
+  }
   for (Component* watcher : _poseWatchers) watcher->OnPoseChanged();
 }
 
 void SceneObject::RefreshWorld() const {
-  _world = _parent != nullptr ? _parent->World() * _local : _local;
+  if (_parent != nullptr) {
+    _world = _parent->World() * _local;
+    _parent->_mayHaveFreshChild = true;
+  } else {
+    _world = _local;
+  }
   _isWorldStale = false;
 }
 

@@ -177,22 +177,25 @@ class SceneObject final : public Owner {
   void InvalidateWorld();
   void RefreshWorld() const;
 
-  std::string _name;
-  std::string _tag;
-  int _layer = kDefaultLayer;
-
+  // What a move reads and writes comes first, together.
   SceneObject* _parent = nullptr;
-  std::vector<SceneObject*> _children;
-  std::vector<std::unique_ptr<Component>> _components;
-  /// The object's place in the scene's store.
-  size_t _storeIndex = 0;
-
   Transform _local;
   /// A cache. If it is stale, so is that of every descendant.
   mutable Transform _world;
   mutable bool _isWorldStale = true;
+  /// Whether a child may have refreshed its cache since this one's went stale: until one has, a move need not visit
+  /// the children, whose caches are stale already.
+  mutable bool _mayHaveFreshChild = false;
+  std::vector<SceneObject*> _children;
   /// Those of its components that asked to hear of its moves; a move need not visit the others.
   std::vector<Component*> _poseWatchers;
+
+  std::string _name;
+  std::string _tag;
+  int _layer = kDefaultLayer;
+  std::vector<std::unique_ptr<Component>> _components;
+  /// The object's place in the scene's store.
+  size_t _storeIndex = 0;
 
   bool _isActive = true;
   bool _isActiveInHierarchy = false;
