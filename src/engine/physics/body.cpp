@@ -101,11 +101,9 @@ void Body::EndStep() { MoveVolumeToPosition(); }
 void Body::Show(float fraction) {
   const Vec3 position = Lerp(_previous, _position, fraction);
   if (std::exchange(_shown, position) == position) return;
-  // This move is no news to the world, and a body that counts as stale is not reported to it.
-  const bool wasStale = std::exchange(_isStale, true);
-  _collider.Object().SetPosition(position);
-  _collider.Object().World();  // An object reports its next move only once this one has been read.
-  _isStale = wasStale;
+  // This move is no news to the world.
+  _object->SetPosition(position, _collider);
+  _object->World();  // An object reports its next move only once this one has been read.
 }
 
 Volume Body::ReadVolume(bool isSimulated) {

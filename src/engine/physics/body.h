@@ -77,7 +77,7 @@ class Body {
   std::vector<Ref<Collider>> _ignored;
   // What the walk over the near pairs asks of every body, kept here to spare it the pointers to the collider, its
   // object and the rigid body: they are set while the body is in the world.
-  const SceneObject* _object = nullptr;
+  SceneObject* _object = nullptr;
   /// A simulated body's rigid body lives through each step, which begins with a refresh and runs no game code, so
   /// the step reaches it without asking its lifetime.
   Rigidbody* _rigidbodyAddress = nullptr;

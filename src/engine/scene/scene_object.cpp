@@ -74,6 +74,11 @@ void SceneObject::SetPosition(Vec3 position) {
   SetLocalPosition(_parent != nullptr ? _parent->World().InverseTransformPoint(position) : position);
 }
 
+void SceneObject::SetPosition(Vec3 position, const Component& mover) {
+  _local.position = _parent != nullptr ? _parent->World().InverseTransformPoint(position) : position;
+  InvalidateWorld(&mover);
+}
+
 void SceneObject::SetRotation(Quat rotation) {
   SetLocalRotation(_parent != nullptr ? glm::conjugate(_parent->Rotation()) * rotation : rotation);
 }
@@ -96,12 +101,14 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
   return _parent != nullptr ? _parent->_children : ClassState<SceneGraph>().Roots();
 }
 
-void SceneObject::InvalidateWorld() {
+void SceneObject::InvalidateWorld(const Component* mover) {
   if (std::exchange(_isWorldStale, true)) return;
   if (std::exchange(_mayHaveFreshChild, false)) {
     for (SceneObject* child : _children) child->InvalidateWorld();
   }
-  for (Component* watcher : _poseWatchers) watcher->OnPoseChanged();
+  for (Component* watcher : _poseWatchers) {
+    if (watcher != mover) watcher->OnPoseChanged();
+  }
 }
 
 void SceneObject::RefreshWorld() const {

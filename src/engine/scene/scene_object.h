@@ -86,6 +86,8 @@ class SceneObject final : public Owner {
   }
   Vec3 Position() const { return World().position; }
   void SetPosition(Vec3 position);
+  /// As `SetPosition`, for a component of this object that moves it and so need not hear of the move.
+  void SetPosition(Vec3 position, const Component& mover);
   Quat Rotation() const { return World().rotation; }
   void SetRotation(Quat rotation);
 
@@ -174,7 +176,8 @@ class SceneObject final : public Owner {
   Component& Attach(std::unique_ptr<Component> component);
   bool IsSearched(Inactive inactive) const { return _isActive || inactive == Inactive::Include; }
   std::vector<SceneObject*>& Siblings() const;
-  void InvalidateWorld();
+  /// Tells the pose watchers of the object and its descendants, but for `mover`.
+  void InvalidateWorld(const Component* mover = nullptr);
   void RefreshWorld() const;
 
   // What a move reads and writes comes first, together.
