@@ -13,14 +13,18 @@ constexpr float kFullTurn = 360;
 
 float Pick(ParticleEffect::Range range, RandomStream& random) { return random.Range(range.min, range.max); }
 
-Vec3 AnyHeading(RandomStream& random) { return AngleAxis(random.Range(0.0f, kFullTurn), kUp) * kForward; }
+/// As `AngleAxis`, about an axis that is already of length 1.
+Quat TurnAbout(float degrees, Vec3 unitAxis) { return glm::angleAxis(glm::radians(degrees), unitAxis); }
 
-/// Evenly over all directions that are at most `degrees` from the axis.
-Vec3 InCone(Vec3 axis, float degrees, RandomStream& random) {
-  const float tilt =
-      glm::degrees(std::acos(std::clamp(random.Range(std::cos(glm::radians(degrees)), 1.0f), -1.0f, 1.0f)));
-  const Quat roll = AngleAxis(random.Range(0.0f, kFullTurn), kForward);
-  return LookRotation(axis) * roll * AngleAxis(tilt, kRight) * kForward;
+Vec3 AnyHeading(RandomStream& random) { return TurnAbout(random.Range(0.0f, kFullTurn), kUp) * kForward; }
+
+Particle::Cone ConeAbout(Vec3 axis, float degrees) { return {LookRotation(axis), std::cos(glm::radians(degrees))}; }
+
+/// Evenly over all directions in the cone.
+Vec3 InCone(const Particle::Cone& cone, RandomStream& random) {
+  const float tilt = glm::degrees(std::acos(std::clamp(random.Range(cone.narrowest, 1.0f), -1.0f, 1.0f)));
+  const Quat roll = TurnAbout(random.Range(0.0f, kFullTurn), kForward);
+  return cone.aim * roll * TurnAbout(tilt, kRight) * kForward;
 }
 
 /// In the shape of extent 1.
@@ -35,9 +39,15 @@ Facing FacingOf(const ParticleEffect& effect) { return effect.sprite ? Facing::C
 
 }  // namespace
 
-Particle Particle::Born(const ParticleEffect& effect, const Transform& emitter, RandomStream& random) {
+Particle::Births::Births(const ParticleEffect& effect)
+    : launch(ConeAbout(effect.direction, effect.spread)),
+      anyAxis(ConeAbout(kUp, kFullTurn / 2)),
+      facing(FacingOf(effect)) {}
+
+Particle Particle::Born(const ParticleEffect& effect, const Births& births, const Transform& emitter,
+                        RandomStream& random) {
   const Vec3 spot = InShape(effect.shape, random);
-  Vec3 launch = InCone(effect.direction, effect.spread, random);
+  Vec3 launch = InCone(births.launch, random);
   launch *= Pick(effect.speed, random);
   launch += Normalized(Vec3(spot.x, 0, spot.z)) * Pick(effect.outwardSpeed, random);
   const float hand = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
@@ -46,15 +56,15 @@ Particle Particle::Born(const ParticleEffect& effect, const Transform& emitter, 
       .position = emitter.TransformPoint(spot * effect.extent),
       .velocity = emitter.rotation * launch,
       .startRotation = emitter.rotation,
-      .spinAxis = FacingOf(effect) == Facing::Emitter ? kUp : kForward,
+      .spinAxis = births.facing == Facing::Emitter ? kUp : kForward,
       .spin = hand * Pick(effect.spin, random),
       .startColor = effect.colors[random.Range(0, static_cast<int>(effect.colors.size()))],
       .startSize = Pick(effect.size, random),
       .lifetime = Pick(effect.lifetime, random),
   };
-  if (FacingOf(effect) == Facing::Tumbling) {
+  if (births.facing == Facing::Tumbling) {
     particle.startRotation = LookRotation(random.InsideUnitSphere());
-    particle.spinAxis = InCone(kUp, kFullTurn / 2, random);
+    particle.spinAxis = InCone(births.anyAxis, random);
   }
   return particle;
 }

@@ -12,8 +12,25 @@ namespace engine {
 
 /// One speck of a `ParticleEffect`: in world space, or in its emitter's if the effect is local.
 struct Particle {
-  /// A newborn one of an emitter that stands at `emitter`.
-  static Particle Born(const ParticleEffect& effect, const Transform& emitter, RandomStream& random);
+  /// Directions at most so far from an axis: the turn from forward to the axis, and the cosine of the widest angle.
+  struct Cone {
+    Quat aim;
+    float narrowest = 1;
+  };
+
+  /// What all births of one effect share, worked out once for all of them.
+  struct Births {
+    explicit Births(const ParticleEffect& effect);
+
+    Cone launch;
+    /// All round the up axis.
+    Cone anyAxis;
+    ParticleEffect::Facing facing;
+  };
+
+  /// A newborn one of an emitter that stands at `emitter`. `births` is that of `effect`.
+  static Particle Born(const ParticleEffect& effect, const Births& births, const Transform& emitter,
+                       RandomStream& random);
 
   /// Ages and moves it: `Age`, then `Move`, which do not depend on each other.
   void Fly(const ParticleEffect& effect, float seconds) {

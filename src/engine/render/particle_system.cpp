@@ -34,6 +34,13 @@ size_t MostAlive(const ParticleEffect& effect) {
   return static_cast<size_t>(std::clamp(perRound * rounds + flowing, 0.0, most));
 }
 
+ParticleEffect CheckedEffect(ParticleEffect effect) {
+  if (effect.duration <= 0 || effect.colors.empty()) {
+    throw std::logic_error("A particle effect needs a duration and a colour.");
+  }
+  return effect;
+}
+
 template <class Function>
 void ForEachSystem(const SceneObject& root, const Function& function) {
   for (const auto& component : root.Components()) {
@@ -45,10 +52,15 @@ void ForEachSystem(const SceneObject& root, const Function& function) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(Fields effect) : _effect(std::move(effect)) {
-  if (_effect.duration <= 0 || _effect.colors.empty()) {
-    throw std::logic_error("A particle effect needs a duration and a colour.");
-  }
+ParticleSystem::ParticleSystem(Fields effect) : _effect(CheckedEffect(std::move(effect))), _births(_effect) {
+  _emission = {
+      .perSecond = _effect.perSecond,
+      .perUnit = _effect.perUnit,
+      .duration = _effect.duration,
+      .maxParticles = _effect.maxParticles,
+      .burstCount = static_cast<uint32_t>(_effect.bursts.size()),
+      .loops = _effect.loops,
+  };
   _particles.reserve(MostAlive(_effect));
   _backlog.reserve(kLongestBacklog);
 }
@@ -72,6 +84,10 @@ std::span<const Particle> ParticleSystem::Particles() const {
   CatchUp();
   return _particles;
 }
+
+void ParticleSystem::OnAttached() { _carrier = Object().Parent().Get(); }
+
+void ParticleSystem::OnParentChanged(Keep /*kept*/) { _carrier = Object().Parent().Get(); }
 
 void ParticleSystem::OnEnable() {
   Drawable::OnEnable();
@@ -100,18 +116,21 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::Bury() {
   _framesUnburied = 0;
-  // Their ages decide, and only those that live on will need their moves.
-  for (Particle& particle : _particles) {
-    for (size_t step = particle.stepsAged; step < _backlog.size(); ++step) particle.Age(_backlog[step]);
-    particle.stepsAged = static_cast<uint32_t>(_backlog.size());
-  }
-  std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
   _nextDeath = std::numeric_limits<double>::infinity();
-  uint32_t leastFlown = static_cast<uint32_t>(_backlog.size());
-  for (const Particle& particle : _particles) {
-    _nextDeath = std::min(_nextDeath, _clock + (particle.lifetime - particle.age) - Slack(particle.lifetime));
-    leastFlown = std::min(leastFlown, particle.stepsFlown);
+  // Their ages decide, and only those that live on will need their moves.
+  const auto steps = static_cast<uint32_t>(_backlog.size());
+  uint32_t leastFlown = steps;
+  auto kept = _particles.begin();
+  for (auto particle = _particles.begin(); particle != _particles.end(); ++particle) {
+    for (size_t step = particle->stepsAged; step < steps; ++step) particle->Age(_backlog[step]);
+    particle->stepsAged = steps;
+    if (particle->age >= particle->lifetime) continue;
+    _nextDeath = std::min(_nextDeath, _clock + (particle->lifetime - particle->age) - Slack(particle->lifetime));
+    leastFlown = std::min(leastFlown, particle->stepsFlown);
+    if (kept != particle) *kept = *particle;
+    ++kept;
   }
+  _particles.erase(kept, _particles.end());
   ForgetSteps(leastFlown);
 }
 
@@ -151,19 +170,19 @@ void ParticleSystem::BeginEmission() {
 }
 
 void ParticleSystem::Emit(float seconds) {
-  EmitAlongPath(_effect.loops ? seconds : std::min(seconds, _effect.duration - _time));
+  EmitAlongPath(_emission.loops ? seconds : std::min(seconds, _emission.duration - _time));
   _time += seconds;
   EmitBursts();
-  while (_effect.loops && _time >= _effect.duration) {
-    _time -= _effect.duration;
+  while (_emission.loops && _time >= _emission.duration) {
+    _time -= _emission.duration;
     _nextBurst = 0;
     EmitBursts();
   }
-  _isEmitting = _time < _effect.duration;
+  _isEmitting = _time < _emission.duration;
 }
 
 void ParticleSystem::EmitBursts() {
-  for (; _nextBurst < _effect.bursts.size() && _effect.bursts[_nextBurst].time <= _time; ++_nextBurst) {
+  for (; _nextBurst < _emission.burstCount && _effect.bursts[_nextBurst].time <= _time; ++_nextBurst) {
     for (int count = 0; count < _effect.bursts[_nextBurst].count; ++count) Spawn(EmitterPosition());
   }
 }
@@ -173,8 +192,8 @@ void ParticleSystem::EmitAlongPath(float seconds) {
   const Vec3 to = EmitterPosition();
   const Vec3 from = std::exchange(_lastPosition, to).value_or(to);
   const float owedBefore = _owed;
-  const float owedNow = _owed + _effect.perSecond * seconds + _effect.perUnit * glm::distance(from, to);
-  const int count = std::min(SaturatingCast(owedNow), _effect.maxParticles);
+  const float owedNow = _owed + _emission.perSecond * seconds + _emission.perUnit * glm::distance(from, to);
+  const int count = std::min(SaturatingCast(owedNow), _emission.maxParticles);
   for (int born = 1; born <= count; ++born) {
     Spawn(Lerp(from, to, InverseLerp(owedBefore, owedNow, static_cast<float>(born))));
   }
@@ -182,13 +201,13 @@ void ParticleSystem::EmitAlongPath(float seconds) {
 }
 
 void ParticleSystem::Spawn(Vec3 worldPosition) {
-  if (std::cmp_greater_equal(_particles.size(), _effect.maxParticles)) return;
+  if (std::cmp_greater_equal(_particles.size(), _emission.maxParticles)) return;
   Transform emitter;
   if (!_effect.isLocal) {
     const Transform world = EmitterWorld();
     emitter = {worldPosition, world.rotation, world.scale};
   }
-  Particle& born = _particles.emplace_back(Particle::Born(_effect, emitter, _random));
+  Particle& born = _particles.emplace_back(Particle::Born(_effect, _births, emitter, _random));
   born.stepsFlown = born.stepsAged = static_cast<uint32_t>(_backlog.size());
   _nextDeath = std::min(_nextDeath, _clock + born.lifetime - Slack(born.lifetime));
 }
@@ -206,13 +225,12 @@ void ParticleSystem::CatchUp() const {
 // Worked out as the scene would, but not kept: an emitter that nothing else reads stays stale, and so the moves of
 // what carries it stop above it. A crowd's footprints then cost little to carry about.
 Transform ParticleSystem::EmitterWorld() const {
-  const Ref<SceneObject> parent = Object().Parent();
-  return parent ? parent->World() * Object().Local() : Object().Local();
+  return _carrier != nullptr ? _carrier->World() * Object().Local() : Object().Local();
 }
 
 Vec3 ParticleSystem::EmitterPosition() const {
-  const Ref<SceneObject> parent = Object().Parent();
-  return parent ? parent->World().TransformPoint(Object().Local().position) : Object().Local().position;
+  const Vec3 local = Object().Local().position;
+  return _carrier != nullptr ? _carrier->World().TransformPoint(local) : local;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,6 +41,8 @@ class ParticleSystem final : public Drawable {
   std::span<const Particle> Particles() const;
 
  private:
+  void OnAttached() override;
+  void OnParentChanged(Keep kept) override;
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
@@ -60,7 +63,21 @@ class ParticleSystem final : public Drawable {
   Transform EmitterWorld() const;
   Vec3 EmitterPosition() const;
 
-  ParticleEffect _effect;
+  /// The emission's fields, copied close to the state that every frame reads.
+  struct Emission {
+    float perSecond = 0;
+    float perUnit = 0;
+    float duration = 1;
+    int maxParticles = 0;
+    uint32_t burstCount = 0;
+    bool loops = false;
+  };
+
+  // What every frame reads comes first, to keep a crowd of systems in few cache lines.
+
+  /// The parent of its object, which outlives the component, kept in step with every change of parent: a frame
+  /// finds where the emitter stands without asking the object for it and the parent whether it lives.
+  SceneObject* _carrier = nullptr;
   /// Moved by `CatchUp`, which changes nothing that could be seen.
   mutable std::vector<Particle> _particles;
   /// The lengths of the frames that are still to be flown, oldest first.
@@ -68,16 +85,20 @@ class ParticleSystem final : public Drawable {
   /// Seconds that it has played, and the time by them before which no particle can reach its lifetime.
   double _clock = 0;
   double _nextDeath = 0;
-  int _framesUnburied = 0;
-  RandomStream _random{0};
-  bool _isEmitting = false;
-  /// Seconds into the round.
-  float _time = 0;
-  size_t _nextBurst = 0;
-  /// The fraction of a particle that the rates have built up.
-  float _owed = 0;
   /// Where the emitter stood a frame ago, if it was emitting.
   std::optional<Vec3> _lastPosition;
+  /// The fraction of a particle that the rates have built up.
+  float _owed = 0;
+  /// Seconds into the round.
+  float _time = 0;
+  Emission _emission;
+  uint32_t _nextBurst = 0;
+  int _framesUnburied = 0;
+  bool _isEmitting = false;
+
+  RandomStream _random{0};
+  ParticleEffect _effect;
+  Particle::Births _births;
 };
 
 }  // namespace engine

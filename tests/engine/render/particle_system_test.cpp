@@ -119,6 +119,23 @@ TEST_F(ParticleSystemTest, ReusedEffectPlaysOnlyWhereItIsPutAndLeavesAnEvenTrail
   EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(1e-3f), {20, 22, 24}));
 }
 
+TEST_F(ParticleSystemTest, EmitsWhereItsParentOfTheMomentCarriesIt) {
+  SceneObject& cart = Scene::Create("Cart", {-5, 0, 0});
+  SceneObject& nozzle = cart.AddChild("Nozzle", {0, 1, 0});
+  const ParticleSystem& system =
+      nozzle.Add<ParticleSystem>({.duration = 0.001f, .loops = true, .bursts = {{0, 1}}, .lifetime = {9}});
+  RunFrames();
+  nozzle.SetParent(Scene::Create("Wagon", {5, 0, 0}), Keep::Local);
+  RunFrames();
+  nozzle.SetParent(nullptr, Keep::Local);
+  RunFrames();
+  ASSERT_THAT(system.Particles(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(system.Particles().front().position, Vec3(-5, 1, 0));
+  EXPECT_EQ(system.Particles().back().position, Vec3(0, 1, 0));
+  const auto onWagon = std::ranges::count(system.Particles(), Vec3(5, 1, 0), &Particle::position);
+  EXPECT_GT(onWagon, 0);
+}
+
 TEST_F(ParticleSystemTest, DebrisLeavesInItsConeAndComesToRestOnTheGround) {
   RandomStream untouched = Random();
   _emitter.SetRotation(FromEuler({30, 0, 0}));
