@@ -1,7 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/core/class_state.h"
 #include "engine/physics/collision_world.h"
@@ -9,10 +11,15 @@
 namespace engine {
 namespace {
 
-/// The order in which overlaps are listed, and equally near hits preferred.
-bool Precedes(const Body& a, const Body& b) {
-  return a.HasRigidbody() != b.HasRigidbody() ? b.HasRigidbody() : a.Serial() > b.Serial();
-}
+/// What decides the order in which overlaps are listed, and which of equally near hits is preferred.
+struct Rank {
+  bool hasRigidbody;
+  uint32_t serial;
+};
+
+Rank RankOf(const Body& body) { return {body.HasRigidbody(), body.Serial()}; }
+
+bool Precedes(Rank a, Rank b) { return a.hasRigidbody != b.hasRigidbody ? b.hasRigidbody : a.serial > b.serial; }
 
 }  // namespace
 
@@ -27,7 +34,7 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
   const Bounds path{glm::min(ray.origin, end) - radius, glm::max(ray.origin, end) + radius};
   ClassState<CollisionWorld>().ForEachNear(path, mask, [&](const Body& body) {
     const std::optional<float> distance = body.GetVolume().Cast(ray, radius, reach);
-    if (!distance || (nearest != nullptr && *distance == reach && Precedes(*nearest, body))) return;
+    if (!distance || (nearest != nullptr && *distance == reach && Precedes(RankOf(*nearest), RankOf(body)))) return;
     nearest = &body;
     reach = *distance;
   });
@@ -36,17 +43,24 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
 }
 
 size_t Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
-  size_t count = 0;
+  struct Hit {
+    const Body* body;
+    Rank rank;
+  };
+  // Main thread only, as the physics is, and kept for its room. A body's rank is read once.
+  static std::vector<Hit> hits;
+  hits.clear();
   ClassState<CollisionWorld>().ForEachNear({center - radius, center + radius}, mask, [&](const Body& body) {
     if (!body.GetVolume().TouchesSphere(center, radius)) return;
     // Sorts it in; when the list is full, the last falls off.
-    Ref<Collider> homeless = body.GetCollider();
-    for (Ref<Collider>& slot : found.first(count)) {
-      if (Precedes(Body::Of(*homeless), Body::Of(*slot))) std::swap(homeless, slot);
+    Hit homeless{&body, RankOf(body)};
+    for (Hit& slot : hits) {
+      if (Precedes(homeless.rank, slot.rank)) std::swap(homeless, slot);
     }
-    if (count < found.size()) found[count++] = homeless;
+    if (hits.size() < found.size()) hits.push_back(homeless);
   });
-  return count;
+  for (size_t index = 0; index < hits.size(); ++index) found[index] = hits[index].body->GetCollider();
+  return hits.size();
 }
 
 void Physics::IgnoreLayerCollision(int layer, LayerMask others) {
