@@ -58,6 +58,7 @@ void PusherBehaviour::StopPushing() {
   StopWalking();
   _currentPushable = {};
   _isPushing = false;
+  _stoppedPushing.Invoke();
   ToggleFootPrint(false);
   Rigidbody().SetVelocity({});
   AnimController().Idle();
@@ -74,7 +75,12 @@ void PusherBehaviour::ForceTo(Vec3 direction) {
   if (std::exchange(_isForced, true)) Rigidbody().SetVelocity({});
   ToggleFootPrint(true);
   Rigidbody().SetSteadyAcceleration(direction * kPushAcceleration);
-  AnimController().SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
+  FollowSpeed();
+}
+
+void PusherBehaviour::FollowSpeed() {
+  if (!_figureAnimator) _figureAnimator = AnimController().Animator();
+  _figureAnimator->SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
 }
 
 void PusherBehaviour::StopForcing() {
@@ -82,7 +88,7 @@ void PusherBehaviour::StopForcing() {
 }
 
 void PusherBehaviour::Update() {
-  if (_isForced) AnimController().SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
+  if (_isForced) FollowSpeed();
 }
 
 void PusherBehaviour::OnCityWallCollided(CityWall& cityWall) {

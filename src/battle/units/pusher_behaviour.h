@@ -3,6 +3,10 @@
 #include "battle/units/pusher.h"
 #include "battle/units/unit_behaviour.h"
 
+namespace engine {
+class MeshAnimator;
+}
+
 namespace battle {
 
 /// A unit that moves territory: it pushes the wall or the castle that it is dropped at. An idle one of the player's
@@ -26,6 +30,8 @@ class PusherBehaviour : public UnitBehaviour, public IPusher {
   void Push(Vec3 direction, bool usePhysic, Ref<IPushable> pushable) final;
   /// Also calls off a push that has not begun, and the walk to it.
   void StopPushing() final;
+  /// Raised by each `StopPushing` that finds it alive, as soon as it no longer pushes.
+  Event<>& StoppedPushing() { return _stoppedPushing; }
 
   using UnitBehaviour::MoveTo;
   /// Runs that way until it is stopped.
@@ -48,15 +54,20 @@ class PusherBehaviour : public UnitBehaviour, public IPusher {
   /// A push ends with the unit's activity, as a routine would.
   void OnDisable() override { StopForcing(); }
   void StopForcing();
+  /// Lets the stride follow the body's speed.
+  void FollowSpeed();
 
   Ref<IPushable> _currentPushable;
   /// Owns the wait between `Push` and its force.
   Scope _pendingPush;
+  /// That of `AnimController`, which the stride reaches every frame.
+  Ref<MeshAnimator> _figureAnimator;
   float _pushPower = 0;
   bool _isPushing = false;
   /// Whether its body is driven by `ForceTo`; the stride then follows the speed.
   bool _isForced = false;
   bool _isIdlePusher = true;
+  Event<> _stoppedPushing;
 };
 
 }  // namespace battle

@@ -16,6 +16,8 @@ float BearingOf(Vec3 direction) { return glm::degrees(std::atan2(direction.x, di
 
 }  // namespace
 
+void FaceCamera::Awake() { _fields.pusher->StoppedPushing().Add(this, &FaceCamera::OnStoppedPushing); }
+
 void FaceCamera::LateUpdate() {
   const battle::PusherBehaviour& pusher = *_fields.pusher;
   const Ref<Camera> camera = Camera::Main();
@@ -23,7 +25,11 @@ void FaceCamera::LateUpdate() {
   const float wanted =
       pusher.IsFree() ? BearingOf(-camera->Object().Forward()) - BearingOf(pusher.Object().Forward()) : 0;
   const float turn = DeltaAngle(_degrees, wanted);
-  if (std::abs(turn) < 1) return;
+  if (std::abs(turn) < 1) {
+    // Facing forward while he pushes, the figure stays as it is until the push ends.
+    if (pusher.IsPushing()) PauseHook(FrameHook::LateUpdate);
+    return;
+  }
   const float most = kDegreesPerSecond * Time::Delta();
   _degrees += std::clamp(turn, -most, most);
   Object().SetLocalRotation(AngleAxis(_degrees, kUp));

@@ -17,7 +17,9 @@ class FaceCamera final : public Component {
   explicit FaceCamera(Fields fields) : _fields(fields) {}
 
  private:
+  void Awake() override;
   void LateUpdate() override;
+  void OnStoppedPushing() { ResumeHook(FrameHook::LateUpdate); }
 
   Fields _fields;
   /// From the way that the pusher faces.

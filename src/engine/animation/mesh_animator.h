@@ -61,16 +61,17 @@ class MeshAnimator final : public Component, public LaggingLooks {
   void ShowPose();
   void PoseFollowers();
 
-  Asset<RiggedMesh> _model;
+  // What each frame reads comes first, so that it shares as few cache lines as it can with the rest.
   /// Points into the model.
   const RiggedMesh::Clip* _clip = nullptr;
   ClipPlayer _player;
-  Ref<MeshRenderer> _renderer;
   std::vector<Attachment> _attachments;
-  Event<const std::string&> _eventReached;
   /// Whether the renderer shows the pose of the clip where it stands.
   bool _isPoseShown = true;
   bool _isWaitingForPicture = false;
+  Asset<RiggedMesh> _model;
+  Ref<MeshRenderer> _renderer;
+  Event<const std::string&> _eventReached;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ void Component::WatchPose() {
   if (std::ranges::find(watchers, this) == watchers.end()) watchers.push_back(this);
 }
 
+void Component::PauseHook(FrameHook hook) { ClassState<ComponentLoop>().SetPaused(*this, hook, true); }
+
+void Component::ResumeHook(FrameHook hook) { ClassState<ComponentLoop>().SetPaused(*this, hook, false); }
+
 void Component::Decline(FrameHook hook) { ClassState<ComponentLoop>().Decline(*this, hook); }
 
 // Each hook may change the switch or the activity, so they are read anew after it.

@@ -48,6 +48,11 @@ class Component : public Owner {
   /// Asks for `OnPoseChanged`.
   void WatchPose();
 
+  /// Passes the component over in that frame hook, without calling or reading it, until `ResumeHook` or until it is
+  /// disabled. It keeps its place in the hook's order. Only for a hook that it has been called for, as from inside it.
+  void PauseHook(FrameHook hook);
+  void ResumeHook(FrameHook hook);
+
  private:
   friend class ComponentLoop;
   friend class Contacts;

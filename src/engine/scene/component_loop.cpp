@@ -22,6 +22,12 @@ void ComponentLoop::Decline(Component& component, FrameHook hook) {
   component._hookPlaces[static_cast<size_t>(hook)] = Component::kDeclined;
 }
 
+void ComponentLoop::SetPaused(Component& component, FrameHook hook, bool paused) {
+  const auto index = static_cast<size_t>(hook);
+  const int32_t place = component._hookPlaces[index];
+  if (place >= 0) _lists[index].entries[place].SetPaused(paused);
+}
+
 void ComponentLoop::RunStarts() {
   size_t next = 0;
   while (next < _unstarted.size()) {  // A start may add more.
@@ -42,10 +48,13 @@ void ComponentLoop::Run(FrameHook hook) {
   RunStarts();
   CloseGaps(index);
 
-  const std::vector<Component*>& components = _lists[index].components;
-  const size_t count = components.size();
+  // A hook may add to the list, which may move it.
+  const std::vector<Entry>& entries = _lists[index].entries;
+  const size_t count = entries.size();
   for (size_t place = 0; place < count; ++place) {
-    if (Component* component = components[place]) Guarded(kNames[index], [&] { (component->*kMethods[index])(); });
+    if (Component* component = entries[place].ToCall()) {
+      Guarded(kNames[index], [&] { (component->*kMethods[index])(); });
+    }
   }
 }
 
@@ -71,15 +80,15 @@ void ComponentLoop::SendQuit() {
 void ComponentLoop::AddToLists(Component& component) {
   for (size_t hook = 0; hook < _lists.size(); ++hook) {
     if (component._hookPlaces[hook] != Component::kNotListed) continue;
-    component._hookPlaces[hook] = static_cast<int32_t>(_lists[hook].components.size());
-    _lists[hook].components.push_back(&component);
+    component._hookPlaces[hook] = static_cast<int32_t>(_lists[hook].entries.size());
+    _lists[hook].entries.emplace_back(&component);
   }
 }
 
 void ComponentLoop::RemoveFromList(Component& component, size_t hook) {
   int32_t& place = component._hookPlaces[hook];
   if (place < 0) return;
-  _lists[hook].components[place] = nullptr;
+  _lists[hook].entries[place] = {};
   _lists[hook].hasGaps = true;
   place = Component::kNotListed;
 }
@@ -87,9 +96,9 @@ void ComponentLoop::RemoveFromList(Component& component, size_t hook) {
 void ComponentLoop::CloseGaps(size_t hook) {
   HookList& list = _lists[hook];
   if (!std::exchange(list.hasGaps, false)) return;
-  std::erase(list.components, nullptr);
+  std::erase_if(list.entries, [](const Entry& entry) { return entry.Get() == nullptr; });
   int32_t place = 0;
-  for (Component* component : list.components) component->_hookPlaces[hook] = place++;
+  for (const Entry& entry : list.entries) entry.Get()->_hookPlaces[hook] = place++;
 }
 
 }  // namespace engine

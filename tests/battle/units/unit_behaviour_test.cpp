@@ -175,6 +175,22 @@ TEST_F(PusherTest, FacesTheWayItWalksToItsPlaceAtTheCastle) {
   EXPECT_TRUE(RunUntil([&] { return unit->IsPushing(); }, 1));
 }
 
+TEST_F(PusherTest, TurnsItsFigureToTheCameraWheneverItIsNotPushing) {
+  const auto unit = Place(kPlayerId, kAtNorthWall - kForward);
+  const SceneObject& figure = unit->AnimController().Object();
+  const auto facesForward = [&] { return glm::dot(figure.Forward(), unit->Object().Forward()) > 0.999f; };
+  RunSeconds(1);
+  EXPECT_FALSE(facesForward());
+
+  ASSERT_TRUE(NorthWall().AddPusher(*unit, {}));
+  RunSeconds(1);
+  EXPECT_TRUE(facesForward());
+
+  NorthWall().RemovePushers();
+  RunSeconds(1);
+  EXPECT_FALSE(facesForward());
+}
+
 TEST_F(PusherTest, OnlyThePlayersIdlePushersJoinAWallAndOnlyAnOwnMovingOne) {
   const auto beside = [](int id, int wallOwner, CardinalDirection direction, float along) {
     const CityWall& wall = Wall(wallOwner, direction);

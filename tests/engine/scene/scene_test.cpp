@@ -40,6 +40,9 @@ class Probe final : public Component, public Named {
 
   std::string Label() const override { return Object().Name(); }
 
+  using Component::PauseHook;
+  using Component::ResumeHook;
+
  private:
   void Awake() override { Note("awake"); }
   void OnEnable() override { Note("enable"); }
@@ -159,6 +162,29 @@ TEST_F(SceneTest, HooksStayInOrderWhenOneSwitchesItsOwnObject) {
 
   stubborn.SetActive(false);
   EXPECT_EQ(TakeJournal(), "a:disable a:enable b:disable b:enable ") << "b has lost its routines, and must know";
+}
+
+TEST_F(SceneTest, APausedHookIsPassedOverInItsPlaceUntilResumedOrDisabled) {
+  const auto pauseOnce = [paused = false](Probe& self) mutable {
+    if (!std::exchange(paused, true)) self.PauseHook(FrameHook::Update);
+  };
+  Scene::Create("a").Add<Probe>();
+  const Ref<Probe> b = Scene::Create("b").Add<Probe>({.on = {{"update", pauseOnce}}});
+  Scene::Create("c").Add<Probe>();
+  RunFrames();
+  TakeJournal();
+
+  RunFrames();
+  b->ResumeHook(FrameHook::Update);
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "a:update c:update a:update b:update c:update ");
+
+  b->PauseHook(FrameHook::Update);
+  RunFrames();
+  b->SetComponentEnabled(false);
+  b->SetComponentEnabled(true);
+  RunFrames();
+  EXPECT_EQ(TakeJournal(), "a:update c:update b:disable b:enable a:update c:update b:update ");
 }
 
 TEST_F(SceneTest, AnObjectThatALastHookMovesIntoADyingTreeGetsItsOwn) {
