@@ -16,7 +16,7 @@ TweenTask& BeginTween(Lifetime owner, Lifetime target, float seconds) {
   return Scheduler().StartTask(owner, target, seconds);
 }
 
-Tween tween::Delay(Lifetime owner, float seconds, std::function<void()> action) {
+Tween tween::Delay(Lifetime owner, float seconds, Function<void()> action) {
   TweenTask& task = Scheduler().StartTask(owner, EngineLifetime(), seconds);
   task.SitOutThisFrame();
   return Tween(task).OnRealTime().OnLoop(std::move(action));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/function.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween_handle.h"
@@ -29,7 +29,7 @@ enum class Axis { X, Y, Z };
 
 /// Calls the action after that much real time, in the next frame at the earliest. With loops it is a repeating
 /// timer: the action is the tween's `OnLoop`.
-Tween Delay(Lifetime owner, float seconds, std::function<void()> action);
+Tween Delay(Lifetime owner, float seconds, Function<void()> action);
 TweenSequence Sequence(Lifetime owner);
 
 // Stopping. Tweens that a callback starts meanwhile are spared.

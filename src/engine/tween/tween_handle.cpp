@@ -21,7 +21,7 @@ Tween Tween::SetEase(Ease ease) const {
   });
 }
 
-Tween Tween::SetEase(std::function<float(float)> curve) const {
+Tween Tween::SetEase(Function<float(float)> curve) const {
   return Configure([&curve](TweenSettings& settings) { settings.curve = std::move(curve); });
 }
 
@@ -56,19 +56,19 @@ Tween Tween::SetTarget(Lifetime target) const {
   return Configure([target](TweenSettings& settings) { settings.target = target; });
 }
 
-Tween Tween::OnStart(std::function<void()> callback) const {
+Tween Tween::OnStart(Function<void()> callback) const {
   return Configure([&callback](TweenSettings& settings) { settings.onStart = std::move(callback); });
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
+Tween Tween::OnUpdate(Function<void()> callback) const {
   return Configure([&callback](TweenSettings& settings) { settings.onUpdate = std::move(callback); });
 }
 
-Tween Tween::OnLoop(std::function<void()> callback) const {
+Tween Tween::OnLoop(Function<void()> callback) const {
   return Configure([&callback](TweenSettings& settings) { settings.onLoop = std::move(callback); });
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(Function<void()> callback) const {
   return Configure([&callback](TweenSettings& settings) { settings.onComplete = std::move(callback); });
 }
 

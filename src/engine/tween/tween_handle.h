@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
+#include "engine/core/function.h"
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
 
@@ -28,7 +28,7 @@ class Tween {
   /// `Ease::OutQuad` unless set.
   Tween SetEase(Ease ease) const;
   /// An authored ease, such as a `Curve<float>`.
-  Tween SetEase(std::function<float(float)> curve) const;
+  Tween SetEase(Function<float(float)> curve) const;
   /// Seconds to wait before the first loop.
   Tween SetDelay(float seconds) const;
   /// One way is one loop, so there and back takes two.
@@ -43,13 +43,13 @@ class Tween {
   Tween SetTarget(Lifetime target) const;
 
   /// Once, when the delay is over.
-  Tween OnStart(std::function<void()> callback) const;
+  Tween OnStart(Function<void()> callback) const;
   /// After each write of the value.
-  Tween OnUpdate(std::function<void()> callback) const;
+  Tween OnUpdate(Function<void()> callback) const;
   /// At the end of each loop, the last included.
-  Tween OnLoop(std::function<void()> callback) const;
+  Tween OnLoop(Function<void()> callback) const;
   /// After the last loop, when the tween is no longer active.
-  Tween OnComplete(std::function<void()> callback) const;
+  Tween OnComplete(Function<void()> callback) const;
 
   /// Neither completed nor killed, and its owner and target live.
   bool IsActive() const;

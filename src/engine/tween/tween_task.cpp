@@ -15,9 +15,9 @@ namespace {
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 /// The callback is out of its slot while it runs, so it may replace itself and is never entered twice.
-void Call(std::function<void()>& slot) {
+void Call(Function<void()>& slot) {
   if (!slot) return;
-  std::function<void()> callback = std::exchange(slot, nullptr);
+  Function<void()> callback = std::exchange(slot, nullptr);
   Guarded("a tween callback", callback);
   if (!slot) slot = std::move(callback);
 }

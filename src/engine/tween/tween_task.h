@@ -3,11 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <new>
 #include <utility>
 
+#include "engine/core/function.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/tween/tween_track.h"
@@ -26,11 +26,11 @@ struct TweenSettings {
   bool isSpeedBased = false;
   bool isPaused = false;
   bool snaps = false;
-  std::function<float(float)> curve;
-  std::function<void()> onUpdate;
-  std::function<void()> onStart;
-  std::function<void()> onLoop;
-  std::function<void()> onComplete;
+  Function<float(float)> curve;
+  Function<void()> onUpdate;
+  Function<void()> onStart;
+  Function<void()> onLoop;
+  Function<void()> onComplete;
 };
 
 /// The engine's side of a `Tween`: its clock, loops and callbacks. It stays in memory until the scheduler's next
