@@ -14,7 +14,7 @@ class Function;
 
 /// A function to call later, like `std::function`, that keeps what it calls in place when that is no larger than a
 /// handful of pointers, as the game's lambdas are. A larger one goes to the recycled blocks. It moves but does not
-/// copy. An empty `std::function` or null pointer makes an empty one.
+/// copy. An empty `std::function` or null pointer makes an empty one, which must not be called.
 template <class Result, class... Args>
 class Function<Result(Args...)> {
  public:
@@ -32,6 +32,7 @@ class Function<Result(Args...)> {
     if constexpr (IsKeptInPlace<Stored>()) {
       ::new (static_cast<void*>(_room)) Stored(std::forward<Callable>(callable));
     } else {
+      static_assert(alignof(Stored) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "Recycled blocks are not aligned for it.");
       *reinterpret_cast<Stored**>(_room) =
           ::new (recycled::Take(sizeof(Stored))) Stored(std::forward<Callable>(callable));
     }
