@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/volume.h"
@@ -57,6 +58,10 @@ class Body {
 
   /// Puts the object that far from the start of the last step to its end.
   void Show(float fraction);
+
+  /// Sends for what a step or a show reads of the body, or of its object, that it will soon reach.
+  void Prefetch() const { engine::Prefetch(this, 3); }
+  void PrefetchObject() const { engine::Prefetch(_object, 2); }
 
   /// How deep bodies at rest overlap, so that their contact lasts.
   static constexpr float kRestingDepth = 0.01f;

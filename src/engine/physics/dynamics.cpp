@@ -57,7 +57,11 @@ void Dynamics::Step(CollisionWorld& world) {
     world.FindNearPairs([](Body&, Body&, btBroadphasePair&) {});
     return;
   }
-  for (Body* body : world.Simulated()) body->BeginStep();
+  _islands.Reset(static_cast<int>(world.Simulated().size()));
+  for (int index = 0; Body * body : world.Simulated()) {
+    body->BeginStep();
+    body->Bullet().setIslandTag(index++);
+  }
   FindContacts(world);
   Solve(world);
   for (Body* body : world.Simulated()) body->Advance();
@@ -71,31 +75,46 @@ void Dynamics::Step(CollisionWorld& world) {
 void Dynamics::FindContacts(CollisionWorld& world) {
   _manifolds.resizeNoInitialize(0);
   _fixedManifolds.clear();
+  _manifoldBodies.clear();
   _contacts = 0;
   world.FindNearPairs([&](Body& a, Body& b, btBroadphasePair& pair) {
-    if (a.IsSimulated()) {
-      a.StepAsideFrom(b);
-    } else {
-      b.StepAsideFrom(a);
-    }
+    Body& simulated = a.IsSimulated() ? a : b;
+    simulated.StepAsideFrom(&simulated == &a ? b : a);
     const int found = _manifolds.size();
     world.FindContacts(pair, _manifolds);
-    // While the manifolds are at hand: the solver's room, and the contacts that a fixed collider decides.
+    // While the manifolds are at hand, those without contacts go: they give the solver nothing to do. Of the rest:
+    // the solver's room, the islands, and the contacts that a fixed collider decides.
     const bool isFixed = !a.IsSimulated() || !b.IsSimulated();
+    int kept = found;
     for (int index = found; index < _manifolds.size(); ++index) {
-      _contacts += _manifolds[index]->getNumContacts();
-      if (isFixed) _fixedManifolds.push_back(_manifolds[index]);
+      btPersistentManifold* manifold = _manifolds[index];
+      if (manifold->getNumContacts() == 0) continue;
+      _manifolds[kept++] = manifold;
+      _contacts += manifold->getNumContacts();
+      _manifoldBodies.push_back(simulated.Bullet().getIslandTag());
+      if (isFixed) {
+        _fixedManifolds.push_back(manifold);
+      } else {
+        _islands.Join(a.Bullet().getIslandTag(), b.Bullet().getIslandTag());
+      }
     }
+    _manifolds.resizeNoInitialize(kept);
   });
 }
 
 void Dynamics::Solve(CollisionWorld& world) {
   if (_manifolds.size() == 0) return;
+  const std::span<Body* const> bodies = world.Simulated();
+  _solver.MakeRoom(static_cast<int>(bodies.size()), _contacts, _settings);
+  _islands.LineUp(_manifoldBodies, _settings.m_minimumSolverBatchSize);
   _objects.clear();
-  for (Body* body : world.Simulated()) _objects.push_back(&body->Bullet());
-  _solver.MakeRoom(static_cast<int>(_objects.size()), _contacts, _settings);
-  _solver.solveGroup(_objects.data(), static_cast<int>(_objects.size()), &_manifolds[0], _manifolds.size(), nullptr, 0,
-                     _settings, nullptr, nullptr);
+  for (const int body : _islands.Bodies()) _objects.push_back(&bodies[body]->Bullet());
+  _islandManifolds.clear();
+  for (const int manifold : _islands.Manifolds()) _islandManifolds.push_back(_manifolds[manifold]);
+  for (const Islands::Batch& batch : _islands.Batches()) {
+    _solver.solveGroup(&_objects[batch.firstBody], batch.bodies, &_islandManifolds[batch.firstManifold],
+                       batch.manifolds, nullptr, 0, _settings, nullptr, nullptr);
+  }
 }
 
 }  // namespace engine

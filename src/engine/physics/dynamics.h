@@ -5,6 +5,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include "engine/physics/collision_world.h"
+#include "engine/physics/islands.h"
 
 namespace engine {
 
@@ -37,9 +38,14 @@ class Dynamics {
   btManifoldArray _manifolds;
   /// Those of them with a fixed collider, in the same order.
   std::vector<const btPersistentManifold*> _fixedManifolds;
+  /// For each of the manifolds, a simulated body of it.
+  std::vector<int> _manifoldBodies;
   /// The contact points of the manifolds.
   int _contacts = 0;
+  Islands _islands;
+  /// The bodies and the manifolds, island by island.
   std::vector<btCollisionObject*> _objects;
+  std::vector<btPersistentManifold*> _islandManifolds;
 };
 
 }  // namespace engine

@@ -18,7 +18,12 @@ void Simulation::Show(float fraction) {
   CollisionWorld& world = ClassState<CollisionWorld>();
   // First, or a position that the game has written would be lost.
   world.Refresh();
-  for (Body* body : world.Simulated()) body->Show(fraction);
+  const std::span<Body* const> bodies = world.Simulated();
+  for (size_t index = 0; index < bodies.size(); ++index) {
+    if (index + 2 < bodies.size()) bodies[index + 2]->Prefetch();
+    if (index + 1 < bodies.size()) bodies[index + 1]->PrefetchObject();
+    bodies[index]->Show(fraction);
+  }
 }
 
 }  // namespace engine

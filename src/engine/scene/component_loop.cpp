@@ -1,9 +1,15 @@
 #include "engine/scene/component_loop.h"
 
 #include "engine/core/fault.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kLookAhead = 2;
+
+}  // namespace
 
 void ComponentLoop::Enlist(Component& component) {
   if (component._hasStarted) {
@@ -52,6 +58,8 @@ void ComponentLoop::Run(FrameHook hook) {
   const std::vector<Entry>& entries = _lists[index].entries;
   const size_t count = entries.size();
   for (size_t place = 0; place < count; ++place) {
+    // The components lie all over the heap: the next but one is sent for while this one runs.
+    if (place + kLookAhead < count) Prefetch(entries[place + kLookAhead].Get(), 2);
     if (Component* component = entries[place].ToCall()) {
       Guarded(kNames[index], [&] { (component->*kMethods[index])(); });
     }
