@@ -25,10 +25,18 @@ Vec3 ClampLength(Vec3 vector, float longest) {
 
 bool IsSamePlace(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b) < kSamePlace * kSamePlace; }
 
+/// Equal for one address, and seldom for two; 0 for none alone.
+int KeyOf(const void* address) {
+  const auto bits = reinterpret_cast<uintptr_t>(address);
+  return bits == 0 ? 0 : static_cast<int>(static_cast<uint32_t>(bits >> 4) | 1U);
+}
+
 }  // namespace
 
 Body::Body(Collider& collider) : _collider(collider) {
   _bullet.setUserPointer(this);
+  _bullet.setUserIndex(0);
+  PublishKin();
   _bullet.setLinearFactor({1, 0, 1});
   _bullet.setAngularFactor(0);
   _bullet.setFriction(0);
@@ -38,6 +46,7 @@ Body::Body(Collider& collider) : _collider(collider) {
 void Body::FindRigidbody() {
   _rigidbody = _collider.Object().GetInParent<Rigidbody>();
   _rigidbodyAddress = _rigidbody.Get();
+  PublishKin();
   if (_rigidbody) _rigidbody->_capsule = _rigidbody->Object().Get<CapsuleCollider>();
 }
 
@@ -45,6 +54,7 @@ void Body::Ignore(const Body& other) {
   const Ref<Collider> collider = other._collider;
   std::erase_if(_ignored, [&](const Ref<Collider>& ignored) { return !ignored || ignored == collider; });
   _ignored.push_back(collider);
+  SetFlag(kIgnores, true);
 }
 
 bool Body::MayTouch(const Body& other) const {
@@ -67,7 +77,8 @@ void Body::BeginStep() {
 
 void Body::StepAsideFrom(const Body& other) {
   constexpr double kGoldenAngle = 2.399963229728653;
-  if (!IsSamePlace(Level(_volume.center), Level(other._volume.center))) return;
+  const btVector3& center = _bullet.getWorldTransform().getOrigin();
+  if (!IsSamePlace(Level(FromBullet(center)), Level(FromBullet(other._bullet.getWorldTransform().getOrigin())))) return;
   const double angle = _serial * kGoldenAngle;
   _position += Vec3(std::cos(angle), 0, std::sin(angle)) * (4 * kSamePlace);
   MoveVolumeToPosition();
@@ -114,7 +125,7 @@ Volume Body::ReadVolume(bool isSimulated) {
     volume.rotation = world.rotation;
     return volume;
   }
-  if (!_isSimulated || !IsSamePlace(world.position, _shown)) {
+  if (!IsSimulated() || !IsSamePlace(world.position, _shown)) {
     _previous = _position = _shown = world.position;
     _fallSpeed = 0;
   }
@@ -129,7 +140,7 @@ bool Body::WantsSimulation() const {
 }
 
 void Body::SetSimulated(bool isSimulated) {
-  _isSimulated = isSimulated;
+  SetFlag(kSimulated, isSimulated);
   _bullet.setMassProps(isSimulated ? _rigidbody->_fields.mass : 0.0f, {0, 0, 0});
   _bullet.setLinearVelocity({0, 0, 0});
   if (!isSimulated) _rigidbody->_acceleration = {};
@@ -154,6 +165,15 @@ void Body::Reshape(const Volume& volume) {
       _bullet.setCollisionShape(&_shape.emplace<btCapsuleShape>(volume.radius, 2 * volume.halfExtents.y));
       break;
   }
+}
+
+void Body::SetFlag(int flag, bool isSet) {
+  _bullet.setUserIndex(isSet ? _bullet.getUserIndex() | flag : _bullet.getUserIndex() & ~flag);
+}
+
+void Body::PublishKin() {
+  _bullet.setUserIndex2(KeyOf(_object));
+  _bullet.setUserIndex3(KeyOf(_rigidbodyAddress));
 }
 
 void Body::MoveVolumeToPosition() {

@@ -34,8 +34,15 @@ class Body {
 
   /// Rises with every collider that is enabled; 0 while this one is not.
   uint32_t Serial() const { return _serial; }
-  bool IsSimulated() const { return _isSimulated; }
-  bool IsTrigger() const { return _isTrigger; }
+  bool IsSimulated() const { return (_bullet.getUserIndex() & kSimulated) != 0; }
+  bool IsTrigger() const { return (_bullet.getUserIndex() & kTrigger) != 0; }
+  /// Whether the bodies may belong to one thing or ignore each other, from what the walk over the pairs reads anyway.
+  /// If not, `MayTouch` is true.
+  static bool MayBeKin(const btCollisionObject& a, const btCollisionObject& b) {
+    return a.getUserIndex2() == b.getUserIndex2() ||
+           (a.getUserIndex3() != 0 && a.getUserIndex3() == b.getUserIndex3()) ||
+           ((a.getUserIndex() | b.getUserIndex()) & kIgnores) != 0;
+  }
   bool HasRigidbody() const { return static_cast<bool>(_rigidbody); }
 
   /// Joins the nearest `Rigidbody` at or above the collider's object.
@@ -49,6 +56,7 @@ class Body {
   /// Applies acceleration and drag, and hands the velocity to the solver.
   void BeginStep();
   /// Moves a hair, in a direction of its own, if it stands exactly where the other does: a contact needs a direction.
+  /// Reads where the bodies stand in Bullet, which holds their volumes' centres until the solver moves them.
   void StepAsideFrom(const Body& other);
   /// Moves by what the solver has decided.
   void Advance();
@@ -76,20 +84,26 @@ class Body {
   void SetVolume(const Volume& volume);
   void Reshape(const Volume& volume);
   void MoveVolumeToPosition();
+  void SetFlag(int flag, bool isSet);
+  /// Keeps the keys of the object and of the rigid body in Bullet, where `MayBeKin` compares them.
+  void PublishKin();
+
+  // The flags, in the rigid body's user index beside its user pointer.
+  static constexpr int kSimulated = 1 << 0;
+  static constexpr int kTrigger = 1 << 1;
+  static constexpr int kIgnores = 1 << 2;
 
   Collider& _collider;
   Ref<Rigidbody> _rigidbody;
   std::vector<Ref<Collider>> _ignored;
-  // What the walk over the near pairs asks of every body, kept here to spare it the pointers to the collider, its
-  // object and the rigid body: they are set while the body is in the world.
+  /// Set while the body is in the world, to spare the walk over the near pairs the pointers to the collider, its
+  /// object and the rigid body.
   SceneObject* _object = nullptr;
   /// A simulated body's rigid body lives through each step, which begins with a refresh and runs no game code, so
   /// the step reaches it without asking its lifetime.
   Rigidbody* _rigidbodyAddress = nullptr;
-  bool _isTrigger = false;
   uint32_t _serial = 0;
   bool _isStale = false;
-  bool _isSimulated = false;
   Volume _volume;
 
   /// The object's simulated position, before and after the last step.

@@ -27,7 +27,8 @@ struct OverlapFinder final : btCollisionWorld::ContactResultCallback {
 void CollisionWorld::Add(Body& body) {
   body._serial = ++_lastSerial;
   body._object = &body.GetCollider().Object();
-  body._isTrigger = body.GetCollider().IsTrigger();
+  body.PublishKin();
+  body.SetFlag(Body::kTrigger, body.GetCollider().IsTrigger());
   MarkStale(body);
 }
 
@@ -82,7 +83,7 @@ void CollisionWorld::FindContacts(btBroadphasePair& pair, btManifoldArray& manif
 void CollisionWorld::Refresh(Body& body) {
   body._isStale = false;
   if (body._serial == 0) return;
-  body._isTrigger = body.GetCollider().IsTrigger();
+  body.SetFlag(Body::kTrigger, body.GetCollider().IsTrigger());
   const bool isSimulated = body.WantsSimulation();
   const Volume volume = body.ReadVolume(isSimulated);
   if (!volume.IsSound()) {

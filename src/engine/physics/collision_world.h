@@ -42,10 +42,14 @@ class CollisionWorld {
       const btBroadphaseProxy& proxyA = *pair.m_pProxy0;
       const btBroadphaseProxy& proxyB = *pair.m_pProxy1;
       if (!TestAabbAgainstAabb2(proxyA.m_aabbMin, proxyA.m_aabbMax, proxyB.m_aabbMin, proxyB.m_aabbMax)) continue;
-      Body& a = Body::Of(proxyA);
-      Body& b = Body::Of(proxyB);
+      // The flags and keys lie beside the user pointer, so that only bodies that may be kin are read.
+      const auto& objectA = *static_cast<const btCollisionObject*>(proxyA.m_clientObject);
+      const auto& objectB = *static_cast<const btCollisionObject*>(proxyB.m_clientObject);
+      Body& a = Body::Of(objectA);
+      Body& b = Body::Of(objectB);
       const bool isTrigger = a.IsTrigger() || b.IsTrigger();
-      if ((!isTrigger && !a.IsSimulated() && !b.IsSimulated()) || !a.MayTouch(b)) continue;
+      if (!isTrigger && !a.IsSimulated() && !b.IsSimulated()) continue;
+      if (Body::MayBeKin(objectA, objectB) && !a.MayTouch(b)) continue;
       if (isTrigger) {
         _triggerPairs.emplace_back(&a, &b);
       } else {
