@@ -92,12 +92,12 @@ void PusherBehaviour::Update() {
 }
 
 void PusherBehaviour::OnCityWallCollided(CityWall& cityWall) {
-  if (OwnerId() != kPlayerId || !IsFree() || !_isIdlePusher) return;
+  if (!MayJoinOthers() || !_isIdlePusher) return;
   if (cityWall.OwnerId() == OwnerId() && cityWall.IsMoving()) cityWall.AddPusher(*this, Position());
 }
 
 void PusherBehaviour::OnPusherCollided(PusherBehaviour& pusher) {
-  if (OwnerId() != kPlayerId || pusher.OwnerId() != kPlayerId || !IsFree()) return;
+  if (!MayJoinOthers() || pusher.OwnerId() != kPlayerId) return;
   if (const Ref<IPushable> pushable = pusher.CurrentPushable()) pushable->AddPusher(*this, Position());
 }
 

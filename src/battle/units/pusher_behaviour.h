@@ -48,6 +48,7 @@ class PusherBehaviour : public UnitBehaviour, public IPusher {
 
  private:
   void InitializeStats(const game_data::UnitStatValues& stats, float powerBonus) override;
+  bool MayJoinOthers() const override { return OwnerId() == kPlayerId && IsFree(); }
   void OnCityWallCollided(CityWall& cityWall) override;
   void OnPusherCollided(PusherBehaviour& pusher) override;
   void Update() override;

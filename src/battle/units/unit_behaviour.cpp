@@ -128,9 +128,12 @@ Routine UnitBehaviour::CheckWallRoutine() {
 
 bool UnitBehaviour::FeelAround() {
   const ContactLayers& layers = ClassState<ContactLayers>();
+  // Fellows only matter to a unit that may join them. Castles and walls, which have no rigid body, come before any
+  // fellow in the list, so that leaving fellows out changes nothing else.
+  const bool mayJoin = MayJoinOthers();
   std::array<Ref<engine::Collider>, kMostContacts> found;
   const size_t count = Physics::OverlapSphere(Position() + kUp * kFeelHeight, Collider().Radius() + kFeelMargin, found,
-                                              layers.castle | layers.wall | layers.unit);
+                                              layers.castle | layers.wall | (mayJoin ? layers.unit : LayerMask{}));
   if (count < 2) return false;
 
   bool hitCastle = false;
@@ -139,7 +142,7 @@ bool UnitBehaviour::FeelAround() {
   for (const Ref<engine::Collider>& collider : std::span(found).first(count)) {
     const SceneObject& object = collider->Object();
     if (layers.castle.Contains(object.Layer())) hitCastle = true;
-    if (layers.wall.Contains(object.Layer()) && !std::exchange(hitWall, true)) {
+    if (layers.wall.Contains(object.Layer()) && !std::exchange(hitWall, true) && mayJoin) {
       if (const auto wall = object.Get<CityWall>()) OnCityWallCollided(*wall);
     }
     if (layers.unit.Contains(object.Layer()) && !std::exchange(hitUnit, true)) {

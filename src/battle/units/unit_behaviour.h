@@ -115,6 +115,9 @@ class UnitBehaviour : public foundation::BaseGameBehaviour, public IDamagable, p
 
  private:
   virtual void OnAnimationMessage(const std::string& /*animationEvent*/) {}
+  /// Whether the unit may now take up a wall or a pusher that it touches. If not, neither of the two below does
+  /// anything.
+  virtual bool MayJoinOthers() const { return false; }
   virtual void OnCityWallCollided(CityWall& /*cityWall*/) {}
   /// The pusher may be this unit itself.
   virtual void OnPusherCollided(PusherBehaviour& /*pusher*/) {}

@@ -62,13 +62,16 @@ TEST_F(UnitTest, IsCrushedBetweenCastleAndWallUnlessSnatchedAway) {
   const auto atWall = Place(kPlayerId, vice + Vec3(7, 0, 0));
   const auto crushed = Place(kPlayerId, vice - kRight);
   const auto snatched = Place(kPlayerId, vice + kRight);
+  // A unit that may join nobody feels for the castle and the wall alone.
+  const auto crushedEnemy = Place(kEnemyId, vice - 3.0f * kRight);
   NorthWall().SetSize(-5);
 
-  // Both have felt the squeeze by now, and would die at their next check.
+  // They have felt the squeeze by now, and would die at their next check.
   RunSeconds(0.3);
   ASSERT_TRUE(Hand().TryCollect(*snatched));
   RunSeconds(0.15);
   EXPECT_TRUE(IsPooled(*crushed));
+  EXPECT_TRUE(IsPooled(*crushedEnemy));
   RunSeconds(1);
   for (const auto& unit : {snatched, atCastle, atWall}) EXPECT_TRUE(unit->IsAlive());
 }
