@@ -104,6 +104,9 @@ class Body {
   Rigidbody* _rigidbodyAddress = nullptr;
   uint32_t _serial = 0;
   bool _isStale = false;
+  /// While it is in Bullet: the layer that it went in on, and its place in the world's list of that layer.
+  uint32_t _layer = 0;
+  int _layerPlace = -1;
   Volume _volume;
 
   /// The object's simulated position, before and after the last step.

@@ -9,6 +9,8 @@ namespace {
 
 /// Lets a contact be found just before it closes.
 constexpr float kBoundsMargin = 0.02f;
+/// The most bodies that a query looks at one by one, rather than search Bullet's tree.
+constexpr size_t kFewBodies = 48;
 
 LayerMask MaskOf(int layer) { return {1U << static_cast<uint32_t>(layer) % kLayerCount}; }
 
@@ -63,8 +65,18 @@ void CollisionWorld::IgnoreLayers(int layer, LayerMask others) {
 
 void CollisionWorld::UpdateBounds(Body& body) {
   const Bounds bounds = body.GetVolume().Enclosure();
-  _broadphase.setAabb(body.Bullet().getBroadphaseHandle(), ToBullet(bounds.min - kBoundsMargin),
-                      ToBullet(bounds.max + kBoundsMargin), &_dispatcher);
+  LayerBody& listed = _layerBodies[body._layer][body._layerPlace];
+  listed.min = ToBullet(bounds.min - kBoundsMargin);
+  listed.max = ToBullet(bounds.max + kBoundsMargin);
+  _broadphase.setAabb(body.Bullet().getBroadphaseHandle(), listed.min, listed.max, &_dispatcher);
+}
+
+bool CollisionWorld::IsFew(LayerMask mask) const {
+  size_t count = 0;
+  for (int layer = 0; layer < kLayerCount && count <= kFewBodies; ++layer) {
+    if (mask.Contains(layer)) count += _layerBodies[layer].size();
+  }
+  return count <= kFewBodies;
 }
 
 bool CollisionWorld::Touch(Body& a, Body& b) {
@@ -102,11 +114,23 @@ void CollisionWorld::Insert(Body& body) {
   const auto layer = static_cast<uint32_t>(body.GetCollider().Object().Layer()) % kLayerCount;
   _world.addCollisionObject(&body.Bullet(), static_cast<int>(1U << layer),
                             static_cast<int>(~_ignoredLayers[layer].bits));
+  std::vector<LayerBody>& listed = _layerBodies[layer];
+  body._layer = layer;
+  body._layerPlace = static_cast<int>(listed.size());
+  listed.push_back({.body = &body});
 }
 
 void CollisionWorld::Withdraw(Body& body) {
   SetSimulated(body, false);
-  if (body.Bullet().getBroadphaseHandle() != nullptr) _world.removeCollisionObject(&body.Bullet());
+  if (body.Bullet().getBroadphaseHandle() == nullptr) return;
+  _world.removeCollisionObject(&body.Bullet());
+  std::vector<LayerBody>& listed = _layerBodies[body._layer];
+  const int place = std::exchange(body._layerPlace, -1);
+  if (listed.back().body != &body) {
+    listed[place] = listed.back();
+    listed[place].body->_layerPlace = place;
+  }
+  listed.pop_back();
 }
 
 void CollisionWorld::SetSimulated(Body& body, bool isSimulated) {

@@ -60,7 +60,8 @@ class CollisionWorld {
   /// The pairs with a trigger that the last `FindNearPairs` found, until a body is added or removed.
   std::span<const std::pair<Body*, Body*>> TriggerPairs() const { return _triggerPairs; }
 
-  /// Refreshes, then calls `visit(const Body&)` for at least the bodies of the mask that reach into the bounds.
+  /// Refreshes, then calls `visit(const Body&)` once for at least each body of the mask that reaches into the bounds,
+  /// in no order that may matter.
   template <class Visit>
   void ForEachNear(const Bounds& bounds, LayerMask mask, const Visit& visit) {
     struct Callback final : btBroadphaseAabbCallback {
@@ -73,7 +74,19 @@ class CollisionWorld {
       const Visit& visit;
     } callback(mask, visit);
     Refresh();
-    _broadphase.aabbTest(ToBullet(bounds.min), ToBullet(bounds.max), callback);
+    if (!IsFew(mask)) {
+      _broadphase.aabbTest(ToBullet(bounds.min), ToBullet(bounds.max), callback);
+      return;
+    }
+    // Bullet's tree, whose branches overlap all over a crowd, would be searched for a few bodies.
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+      if (!mask.Contains(layer)) continue;
+      for (const LayerBody& listed : _layerBodies[layer]) {
+        if (TestAabbAgainstAabb2(listed.min, listed.max, ToBullet(bounds.min), ToBullet(bounds.max))) {
+          visit(*listed.body);
+        }
+      }
+    }
   }
 
   /// Whether the two shapes overlap at this moment.
@@ -82,6 +95,15 @@ class CollisionWorld {
   void FindContacts(btBroadphasePair& pair, btManifoldArray& manifolds);
 
  private:
+  /// A body in Bullet, with the bounds that Bullet has of it.
+  struct LayerBody {
+    btVector3 min;
+    btVector3 max;
+    Body* body = nullptr;
+  };
+
+  /// Whether the layers of the mask hold so few bodies that a look at each is quicker than a search of the tree.
+  bool IsFew(LayerMask mask) const;
   void Refresh(Body& body);
   void Insert(Body& body);
   /// Takes the body out of Bullet until a refresh finds it sound.
@@ -101,6 +123,8 @@ class CollisionWorld {
   std::vector<Body*> _simulated;
   std::vector<std::pair<Body*, Body*>> _triggerPairs;
   uint32_t _lastSerial = 0;
+  /// The bodies in Bullet, by the layer that each went in on.
+  std::array<std::vector<LayerBody>, kLayerCount> _layerBodies;
 };
 
 }  // namespace engine

@@ -79,5 +79,32 @@ TEST_F(QueryTest, OverlapListsFixedCollidersFirstThenTheYoungest) {
   EXPECT_EQ(Physics::OverlapSphere(kUp, 0.6f, found, kAll), 0);
 }
 
+TEST_F(QueryTest, OverlapFindsTheSameAmongAFewBodiesAsInACrowd) {
+  // Sixty units are more than a query looks at one by one; the walls are few enough.
+  for (int index = 0; index < 60; ++index) {
+    MakeUnit({static_cast<float>(index % 10) * 3, 0, static_cast<float>(index / 10) * 3});
+  }
+  std::vector<Ref<SceneObject>> walls;
+  for (int index = 0; index < 4; ++index) walls.push_back(MakeWall("Wall", {0, 0, -5 - 3.0f * index}, 2));
+  const LayerMask wallLayer = LayerMask::Of({"Wall"});
+  std::array<Ref<Collider>, 8> found;
+  const auto count = [&](Vec3 at, LayerMask mask) { return Physics::OverlapSphere(at + kUp, 0.8f, found, mask); };
+
+  EXPECT_EQ(count({9, 0, 6}, kAll), 1);
+  EXPECT_EQ(count({9, 0, 6}, wallLayer), 0);
+  EXPECT_EQ(count({0, 0, -8}, kAll), 2);
+  EXPECT_EQ(count({0, 0, -8}, wallLayer), 2);
+  // The first wall leaves, and the last takes its place; then the last moves.
+  walls[0]->SetActive(false);
+  EXPECT_EQ(count({0, 0, -5}, wallLayer), 0);
+  EXPECT_EQ(count({0, 0, -14}, wallLayer), 2);
+  walls[3]->SetPosition({0, 0, -5});
+  EXPECT_EQ(count({0, 0, -5}, wallLayer), 2);
+  EXPECT_EQ(count({0, 0, -14}, wallLayer), 0);
+  walls[0]->SetActive(true);
+  EXPECT_EQ(count({0, 0, -5}, wallLayer), 4);
+  EXPECT_EQ(count({0, 0, -5}, kAll), 4);
+}
+
 }  // namespace
 }  // namespace engine
