@@ -58,7 +58,8 @@ struct Particle {
   float startSize = 1;
   float age = 0;
   float lifetime = 1;
-  /// How many of its system's waiting steps it has moved and aged by, or were taken before its birth.
+  /// The first of the frames that all systems go through that it has not yet moved, or aged, by: the frames before
+  /// its birth count as done.
   uint32_t stepsFlown = 0;
   uint32_t stepsAged = 0;
 };

@@ -1,12 +1,14 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/class_state.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
@@ -16,7 +18,30 @@ namespace {
 
 /// The most frames between two burials: a system that nobody looks at catches up all the same, so that its backlog
 /// stays small and the ages that it foresees stay close.
-constexpr int kLongestBacklog = 240;
+constexpr uint32_t kLongestBacklog = 240;
+
+/// The lengths of the latest frames, which every system reads rather than keep its own.
+class FrameLengths {
+ public:
+  /// Adds the frame's length, once however many systems ask. Returns how many frames there have been.
+  uint32_t Note(int64_t frame, float seconds) {
+    if (frame != _lastFrame) {
+      _lastFrame = frame;
+      _lengths[_count++ % kKept] = seconds;
+    }
+    return _count;
+  }
+  float operator[](uint32_t frame) const { return _lengths[frame % kKept]; }
+
+ private:
+  /// More than a backlog can hold.
+  static constexpr uint32_t kKept = 512;
+  static_assert(kKept > kLongestBacklog + 1);
+
+  std::array<float, kKept> _lengths{};
+  int64_t _lastFrame = -1;
+  uint32_t _count = 0;
+};
 
 /// How much earlier than the seconds say a particle may reach its lifetime, its age being summed up frame by frame
 /// in single precision over that many frames at most.
@@ -62,7 +87,6 @@ ParticleSystem::ParticleSystem(Fields effect) : _effect(CheckedEffect(std::move(
       .loops = _effect.loops,
   };
   _particles.reserve(MostAlive(_effect));
-  _backlog.reserve(kLongestBacklog);
 }
 
 void ParticleSystem::Play() {
@@ -76,7 +100,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
   ForEachSystem(Object(), [](ParticleSystem& system) {
     system._particles.clear();
-    system._backlog.clear();
+    system._backlogStart = system._backlogEnd;
   });
 }
 
@@ -99,16 +123,16 @@ void ParticleSystem::OnDisable() {
   Drawable::OnDisable();
   _isEmitting = false;
   _particles.clear();
-  _backlog.clear();
+  _backlogStart = _backlogEnd;
 }
 
 void ParticleSystem::LateUpdate() {
   if (!IsPlaying()) return;
   const float seconds = Time::Delta();
-  if (!_particles.empty()) {
-    if (std::cmp_greater_equal(_backlog.size(), kLongestBacklog)) CatchUp();
-    _backlog.push_back(seconds);
-  }
+  if (!_particles.empty() && _backlogEnd - _backlogStart >= kLongestBacklog) CatchUp();
+  _backlogEnd = ClassState<FrameLengths>().Note(Time::FrameCount(), seconds);
+  // Without particles, no frame waits to be flown.
+  if (_particles.empty()) _backlogStart = _backlogEnd;
   _clock += seconds;
   if (_isEmitting) Emit(seconds);
   if (_clock >= _nextDeath || ++_framesUnburied >= kLongestBacklog) Bury();
@@ -118,29 +142,21 @@ void ParticleSystem::Bury() {
   _framesUnburied = 0;
   _nextDeath = std::numeric_limits<double>::infinity();
   // Their ages decide, and only those that live on will need their moves.
-  const auto steps = static_cast<uint32_t>(_backlog.size());
-  uint32_t leastFlown = steps;
+  const FrameLengths& frames = ClassState<FrameLengths>();
+  // Frame numbers are compared by how far they lie behind the last, which holds when the count wraps.
+  uint32_t mostUnflown = 0;
   auto kept = _particles.begin();
   for (auto particle = _particles.begin(); particle != _particles.end(); ++particle) {
-    for (size_t step = particle->stepsAged; step < steps; ++step) particle->Age(_backlog[step]);
-    particle->stepsAged = steps;
+    for (uint32_t step = particle->stepsAged; step != _backlogEnd; ++step) particle->Age(frames[step]);
+    particle->stepsAged = _backlogEnd;
     if (particle->age >= particle->lifetime) continue;
     _nextDeath = std::min(_nextDeath, _clock + (particle->lifetime - particle->age) - Slack(particle->lifetime));
-    leastFlown = std::min(leastFlown, particle->stepsFlown);
+    mostUnflown = std::max(mostUnflown, _backlogEnd - particle->stepsFlown);
     if (kept != particle) *kept = *particle;
     ++kept;
   }
   _particles.erase(kept, _particles.end());
-  ForgetSteps(leastFlown);
-}
-
-void ParticleSystem::ForgetSteps(uint32_t count) const {
-  if (count == 0) return;
-  _backlog.erase(_backlog.begin(), _backlog.begin() + count);
-  for (Particle& particle : _particles) {
-    particle.stepsFlown -= count;
-    particle.stepsAged -= count;
-  }
+  _backlogStart = _backlogEnd - mostUnflown;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
@@ -208,18 +224,19 @@ void ParticleSystem::Spawn(Vec3 worldPosition) {
     emitter = {worldPosition, world.rotation, world.scale};
   }
   Particle& born = _particles.emplace_back(Particle::Born(_effect, _births, emitter, _random));
-  born.stepsFlown = born.stepsAged = static_cast<uint32_t>(_backlog.size());
+  born.stepsFlown = born.stepsAged = _backlogEnd;
   _nextDeath = std::min(_nextDeath, _clock + born.lifetime - Slack(born.lifetime));
 }
 
 void ParticleSystem::CatchUp() const {
-  if (_backlog.empty()) return;
+  if (_backlogStart == _backlogEnd) return;
+  const FrameLengths& frames = ClassState<FrameLengths>();
   for (Particle& particle : _particles) {
-    for (size_t step = particle.stepsAged; step < _backlog.size(); ++step) particle.Age(_backlog[step]);
-    for (size_t step = particle.stepsFlown; step < _backlog.size(); ++step) particle.Move(_effect, _backlog[step]);
-    particle.stepsFlown = particle.stepsAged = 0;
+    for (uint32_t step = particle.stepsAged; step != _backlogEnd; ++step) particle.Age(frames[step]);
+    for (uint32_t step = particle.stepsFlown; step != _backlogEnd; ++step) particle.Move(_effect, frames[step]);
+    particle.stepsFlown = particle.stepsAged = _backlogEnd;
   }
-  _backlog.clear();
+  _backlogStart = _backlogEnd;
 }
 
 // Worked out as the scene would, but not kept: an emitter that nothing else reads stays stale, and so the moves of

@@ -58,8 +58,6 @@ class ParticleSystem final : public Drawable {
   /// Ages the particles through the steps that they have missed, removes those that have lived their lives, and
   /// works out when the next may. The others move only when they are drawn.
   void Bury();
-  /// Drops the oldest steps of the backlog, which every particle has flown.
-  void ForgetSteps(uint32_t count) const;
   Transform EmitterWorld() const;
   Vec3 EmitterPosition() const;
 
@@ -80,8 +78,10 @@ class ParticleSystem final : public Drawable {
   SceneObject* _carrier = nullptr;
   /// Moved by `CatchUp`, which changes nothing that could be seen.
   mutable std::vector<Particle> _particles;
-  /// The lengths of the frames that are still to be flown, oldest first.
-  mutable std::vector<float> _backlog;
+  /// The frames that the particles are still to go through, from the first that any of them has not flown, by their
+  /// numbers among those that all systems share.
+  mutable uint32_t _backlogStart = 0;
+  uint32_t _backlogEnd = 0;
   /// Seconds that it has played, and the time by them before which no particle can reach its lifetime.
   double _clock = 0;
   double _nextDeath = 0;
@@ -93,7 +93,7 @@ class ParticleSystem final : public Drawable {
   float _time = 0;
   Emission _emission;
   uint32_t _nextBurst = 0;
-  int _framesUnburied = 0;
+  uint32_t _framesUnburied = 0;
   bool _isEmitting = false;
 
   RandomStream _random{0};
