@@ -79,12 +79,12 @@ class CollisionWorld {
       return;
     }
     // Bullet's tree, whose branches overlap all over a crowd, would be searched for a few bodies.
+    const btVector3 min = ToBullet(bounds.min);
+    const btVector3 max = ToBullet(bounds.max);
     for (int layer = 0; layer < kLayerCount; ++layer) {
       if (!mask.Contains(layer)) continue;
       for (const LayerBody& listed : _layerBodies[layer]) {
-        if (TestAabbAgainstAabb2(listed.min, listed.max, ToBullet(bounds.min), ToBullet(bounds.max))) {
-          visit(*listed.body);
-        }
+        if (TestAabbAgainstAabb2(listed.min, listed.max, min, max)) visit(*listed.body);
       }
     }
   }
