@@ -44,29 +44,31 @@ Particle::Births::Births(const ParticleEffect& effect)
       anyAxis(ConeAbout(kUp, kFullTurn / 2)),
       facing(FacingOf(effect)) {}
 
-Particle Particle::Born(const ParticleEffect& effect, const Births& births, const Transform& emitter,
-                        RandomStream& random) {
+Particle Particle::Born(const ParticleEffect& effect, const Transform& emitter, uint64_t seed, double born) {
+  RandomStream random(seed);
+  return {.lifetime = Pick(effect.lifetime, random), .born = born, .seed = seed, .emitter = emitter};
+}
+
+void Particle::Hatch(const ParticleEffect& effect, const Births& births) {
+  RandomStream random(seed);
+  Pick(effect.lifetime, random);  // As `Born` drew it.
   const Vec3 spot = InShape(effect.shape, random);
   Vec3 launch = InCone(births.launch, random);
   launch *= Pick(effect.speed, random);
   launch += Normalized(Vec3(spot.x, 0, spot.z)) * Pick(effect.outwardSpeed, random);
   const float hand = random.Range(0, 2) == 0 ? 1.0f : -1.0f;
 
-  Particle particle{
-      .position = emitter.TransformPoint(spot * effect.extent),
-      .velocity = emitter.rotation * launch,
-      .startRotation = emitter.rotation,
-      .spinAxis = births.facing == Facing::Emitter ? kUp : kForward,
-      .spin = hand * Pick(effect.spin, random),
-      .startColor = effect.colors[random.Range(0, static_cast<int>(effect.colors.size()))],
-      .startSize = Pick(effect.size, random),
-      .lifetime = Pick(effect.lifetime, random),
-  };
+  position = emitter.TransformPoint(spot * effect.extent);
+  velocity = emitter.rotation * launch;
+  startRotation = emitter.rotation;
+  spinAxis = births.facing == Facing::Emitter ? kUp : kForward;
+  spin = hand * Pick(effect.spin, random);
+  startColor = effect.colors[random.Range(0, static_cast<int>(effect.colors.size()))];
+  startSize = Pick(effect.size, random);
   if (births.facing == Facing::Tumbling) {
-    particle.startRotation = LookRotation(random.InsideUnitSphere());
-    particle.spinAxis = InCone(births.anyAxis, random);
+    startRotation = LookRotation(random.InsideUnitSphere());
+    spinAxis = InCone(births.anyAxis, random);
   }
-  return particle;
 }
 
 void Particle::Move(const ParticleEffect& effect, float seconds) {

@@ -28,16 +28,13 @@ struct Particle {
     ParticleEffect::Facing facing;
   };
 
-  /// A newborn one of an emitter that stands at `emitter`. `births` is that of `effect`.
-  static Particle Born(const ParticleEffect& effect, const Births& births, const Transform& emitter,
-                       RandomStream& random);
+  /// A newborn one of an emitter that stands at `emitter`, of which only its birth and its lifetime are known: the
+  /// rest is drawn from `seed` when it is first shown, by `Hatch`, so that one that dies unseen costs little. `born`
+  /// is the time by `ParticleSystem`'s clock.
+  static Particle Born(const ParticleEffect& effect, const Transform& emitter, uint64_t seed, double born);
+  /// Draws all that `Born` left to chance. `births` is that of the effect.
+  void Hatch(const ParticleEffect& effect, const Births& births);
 
-  /// Ages and moves it: `Age`, then `Move`, which do not depend on each other.
-  void Fly(const ParticleEffect& effect, float seconds) {
-    Age(seconds);
-    Move(effect, seconds);
-  }
-  void Age(float seconds) { age += seconds; }
   void Move(const ParticleEffect& effect, float seconds);
 
   /// From 0 at its birth to 1 at its death.
@@ -56,12 +53,17 @@ struct Particle {
   float spin = 0;
   Color startColor;
   float startSize = 1;
+  /// Seconds since its birth, as of the last frame that it was shown in.
   float age = 0;
   float lifetime = 1;
-  /// The first of the frames that all systems go through that it has not yet moved, or aged, by: the frames before
-  /// its birth count as done.
+  /// When it was born, which tells its age in every frame.
+  double born = 0;
+  /// The first of the frames that all systems go through that it has not yet moved by: the frames before its birth
+  /// count as done.
   uint32_t stepsFlown = 0;
-  uint32_t stepsAged = 0;
+  uint64_t seed = 0;
+  /// Where its emitter stood when it was born.
+  Transform emitter;
 };
 
 }  // namespace engine

@@ -16,11 +16,12 @@
 namespace engine {
 namespace {
 
-/// The most frames between two burials: a system that nobody looks at catches up all the same, so that its backlog
-/// stays small and the ages that it foresees stay close.
+/// The most frames that particles go without moving: a system that nobody looks at catches up all the same, so that
+/// the frames that it is still to go through stay among those that are kept.
 constexpr uint32_t kLongestBacklog = 240;
 
-/// The lengths of the latest frames, which every system reads rather than keep its own.
+/// The lengths of the latest frames, which every system reads rather than keep its own, and the seconds of all of
+/// them, by which a particle's age is told.
 class FrameLengths {
  public:
   /// Adds the frame's length, once however many systems ask. Returns how many frames there have been.
@@ -28,10 +29,12 @@ class FrameLengths {
     if (frame != _lastFrame) {
       _lastFrame = frame;
       _lengths[_count++ % kKept] = seconds;
+      _clock += seconds;
     }
     return _count;
   }
   float operator[](uint32_t frame) const { return _lengths[frame % kKept]; }
+  double Clock() const { return _clock; }
 
  private:
   /// More than a backlog can hold.
@@ -41,11 +44,11 @@ class FrameLengths {
   std::array<float, kKept> _lengths{};
   int64_t _lastFrame = -1;
   uint32_t _count = 0;
+  double _clock = 0;
 };
 
-/// How much earlier than the seconds say a particle may reach its lifetime, its age being summed up frame by frame
-/// in single precision over that many frames at most.
-double Slack(float lifetime) { return 1e-4 * (1.0 + lifetime); }
+/// Its age as of the clock's reading.
+float AgeAt(const Particle& particle, double clock) { return static_cast<float>(clock - particle.born); }
 
 /// The most particles that the effect can have alive at once, so that their room is made before it plays.
 size_t MostAlive(const ParticleEffect& effect) {
@@ -100,6 +103,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
   ForEachSystem(Object(), [](ParticleSystem& system) {
     system._particles.clear();
+    system._hatched = 0;
     system._backlogStart = system._backlogEnd;
   });
 }
@@ -123,6 +127,7 @@ void ParticleSystem::OnDisable() {
   Drawable::OnDisable();
   _isEmitting = false;
   _particles.clear();
+  _hatched = 0;
   _backlogStart = _backlogEnd;
 }
 
@@ -130,32 +135,32 @@ void ParticleSystem::LateUpdate() {
   if (!IsPlaying()) return;
   const float seconds = Time::Delta();
   if (!_particles.empty() && _backlogEnd - _backlogStart >= kLongestBacklog) CatchUp();
-  _backlogEnd = ClassState<FrameLengths>().Note(Time::FrameCount(), seconds);
+  FrameLengths& frames = ClassState<FrameLengths>();
+  _backlogEnd = frames.Note(Time::FrameCount(), seconds);
+  _clock = frames.Clock();
   // Without particles, no frame waits to be flown.
   if (_particles.empty()) _backlogStart = _backlogEnd;
-  _clock += seconds;
   if (_isEmitting) Emit(seconds);
-  if (_clock >= _nextDeath || ++_framesUnburied >= kLongestBacklog) Bury();
+  if (_clock >= _nextDeath) Bury();
 }
 
 void ParticleSystem::Bury() {
-  _framesUnburied = 0;
   _nextDeath = std::numeric_limits<double>::infinity();
-  // Their ages decide, and only those that live on will need their moves.
-  const FrameLengths& frames = ClassState<FrameLengths>();
   // Frame numbers are compared by how far they lie behind the last, which holds when the count wraps.
   uint32_t mostUnflown = 0;
-  auto kept = _particles.begin();
-  for (auto particle = _particles.begin(); particle != _particles.end(); ++particle) {
-    for (uint32_t step = particle->stepsAged; step != _backlogEnd; ++step) particle->Age(frames[step]);
-    particle->stepsAged = _backlogEnd;
-    if (particle->age >= particle->lifetime) continue;
-    _nextDeath = std::min(_nextDeath, _clock + (particle->lifetime - particle->age) - Slack(particle->lifetime));
-    mostUnflown = std::max(mostUnflown, _backlogEnd - particle->stepsFlown);
-    if (kept != particle) *kept = *particle;
+  size_t kept = 0;
+  size_t hatched = 0;
+  for (size_t index = 0; index < _particles.size(); ++index) {
+    const Particle& particle = _particles[index];
+    if (AgeAt(particle, _clock) >= particle.lifetime) continue;
+    _nextDeath = std::min(_nextDeath, particle.born + particle.lifetime);
+    mostUnflown = std::max(mostUnflown, _backlogEnd - particle.stepsFlown);
+    if (index < _hatched) ++hatched;
+    if (kept != index) _particles[kept] = particle;
     ++kept;
   }
-  _particles.erase(kept, _particles.end());
+  _particles.erase(_particles.begin() + static_cast<ptrdiff_t>(kept), _particles.end());
+  _hatched = hatched;
   _backlogStart = _backlogEnd - mostUnflown;
 }
 
@@ -223,18 +228,19 @@ void ParticleSystem::Spawn(Vec3 worldPosition) {
     const Transform world = EmitterWorld();
     emitter = {worldPosition, world.rotation, world.scale};
   }
-  Particle& born = _particles.emplace_back(Particle::Born(_effect, _births, emitter, _random));
-  born.stepsFlown = born.stepsAged = _backlogEnd;
-  _nextDeath = std::min(_nextDeath, _clock + born.lifetime - Slack(born.lifetime));
+  Particle& born = _particles.emplace_back(Particle::Born(_effect, emitter, _random.Bits(), _clock));
+  born.stepsFlown = _backlogEnd;
+  _nextDeath = std::min(_nextDeath, born.born + born.lifetime);
 }
 
 void ParticleSystem::CatchUp() const {
-  if (_backlogStart == _backlogEnd) return;
+  if (_backlogStart == _backlogEnd && _hatched == _particles.size()) return;
   const FrameLengths& frames = ClassState<FrameLengths>();
+  for (; _hatched < _particles.size(); ++_hatched) _particles[_hatched].Hatch(_effect, _births);
   for (Particle& particle : _particles) {
-    for (uint32_t step = particle.stepsAged; step != _backlogEnd; ++step) particle.Age(frames[step]);
     for (uint32_t step = particle.stepsFlown; step != _backlogEnd; ++step) particle.Move(_effect, frames[step]);
-    particle.stepsFlown = particle.stepsAged = _backlogEnd;
+    particle.stepsFlown = _backlogEnd;
+    particle.age = AgeAt(particle, _clock);
   }
   _backlogStart = _backlogEnd;
 }

@@ -16,9 +16,9 @@ namespace engine {
 /// Plays a `ParticleEffect` where its object stands. A richer effect is several systems:
 /// `Play`, `Stop` and `Clear` reach every enabled system at or below this one's object. Disabling stops and clears.
 ///
-/// Particles are born and die on time, frame by frame, but move only when they are drawn or looked at: then they go
-/// through the frames that they missed, step by step, and stand exactly where they would have stood. One that dies
-/// unseen never moves; its age is summed up when one of them may have come to its end.
+/// Particles are born and die on time, frame by frame, but take shape and move only when they are drawn or looked at:
+/// then they go through the frames that they missed, step by step, and stand exactly where they would have stood.
+/// One that dies unseen is never more than its birth and its lifetime.
 class ParticleSystem final : public Drawable {
  public:
   using Fields = ParticleEffect;
@@ -53,10 +53,10 @@ class ParticleSystem final : public Drawable {
   void EmitBursts();
   void EmitAlongPath(float seconds);
   void Spawn(Vec3 worldPosition);
-  /// Flies the particles through the steps that they have missed.
+  /// Hatches the particles that have not yet been seen and flies them all through the steps that they have missed.
   void CatchUp() const;
-  /// Ages the particles through the steps that they have missed, removes those that have lived their lives, and
-  /// works out when the next may. The others move only when they are drawn.
+  /// Removes the particles that have lived their lives and works out when the next will. The others move only when
+  /// they are drawn.
   void Bury();
   Transform EmitterWorld() const;
   Vec3 EmitterPosition() const;
@@ -76,13 +76,15 @@ class ParticleSystem final : public Drawable {
   /// The parent of its object, which outlives the component, kept in step with every change of parent: a frame
   /// finds where the emitter stands without asking the object for it and the parent whether it lives.
   SceneObject* _carrier = nullptr;
-  /// Moved by `CatchUp`, which changes nothing that could be seen.
+  /// Moved by `CatchUp`, which changes nothing that could be seen. They lie in the order of their births.
   mutable std::vector<Particle> _particles;
+  /// How many of the first particles have been hatched: only the newer ones are still to be.
+  mutable size_t _hatched = 0;
   /// The frames that the particles are still to go through, from the first that any of them has not flown, by their
   /// numbers among those that all systems share.
   mutable uint32_t _backlogStart = 0;
   uint32_t _backlogEnd = 0;
-  /// Seconds that it has played, and the time by them before which no particle can reach its lifetime.
+  /// The particles' clock as of the last frame that it went through, and the time by it when the next will die.
   double _clock = 0;
   double _nextDeath = 0;
   /// Where the emitter stood a frame ago, if it was emitting.
@@ -93,7 +95,6 @@ class ParticleSystem final : public Drawable {
   float _time = 0;
   Emission _emission;
   uint32_t _nextBurst = 0;
-  uint32_t _framesUnburied = 0;
   bool _isEmitting = false;
 
   RandomStream _random{0};
