@@ -208,11 +208,22 @@ void ParticleSystem::EmitBursts() {
   }
 }
 
-// Spread over the frame's way, so that a fast emitter leaves an even trail.
+// Births by distance are spread over the frame's way, so that a fast emitter leaves an even trail. Those by time
+// alone come where the emitter stands, which is then read only for them.
 void ParticleSystem::EmitAlongPath(float seconds) {
+  const float owedBefore = _owed;
+  if (_emission.perUnit == 0) {
+    const float owedNow = _owed + _emission.perSecond * seconds;
+    const int count = std::min(SaturatingCast(owedNow), _emission.maxParticles);
+    if (count > 0) {
+      const Vec3 at = EmitterPosition();
+      for (int born = 0; born < count; ++born) Spawn(at);
+    }
+    _owed = glm::fract(owedNow);
+    return;
+  }
   const Vec3 to = EmitterPosition();
   const Vec3 from = std::exchange(_lastPosition, to).value_or(to);
-  const float owedBefore = _owed;
   const float owedNow = _owed + _emission.perSecond * seconds + _emission.perUnit * glm::distance(from, to);
   const int count = std::min(SaturatingCast(owedNow), _emission.maxParticles);
   for (int born = 1; born <= count; ++born) {
