@@ -8,14 +8,6 @@
 namespace engine {
 namespace {
 
-Transform Posed(const Transform& rest, const PartTrack& track, float time) {
-  return {
-      .position = rest.position + track.offset(time),
-      .rotation = rest.rotation * FromEuler(track.turn(time)),
-      .scale = track.scale.IsEmpty() ? rest.scale : rest.scale * track.scale(time),
-  };
-}
-
 Transform Between(const Transform& from, const Transform& to, float share) {
   return {
       .position = Lerp(from.position, to.position, share),
@@ -26,11 +18,12 @@ Transform Between(const Transform& from, const Transform& to, float share) {
 
 }  // namespace
 
-PartRig::PartRig(SceneObject& root, std::span<const AnimatorState> states) : _stateCount(states.size()) {
+PartRig::PartRig(SceneObject& root, std::span<const AnimatorState> states) : _tracks(states.size()) {
   for (size_t state = 0; state < states.size(); ++state) {
     for (const PartTrack& track : states[state].tracks) {
       if (Bind(root, track, state) == 0) throw std::logic_error(root.Name() + " has no part " + track.part + ".");
     }
+    _trackPoses.resize(std::max(_trackPoses.size(), _tracks[state].size()));
   }
 }
 
@@ -41,10 +34,24 @@ void PartRig::BeginFade() {
 }
 
 void PartRig::Pose(size_t state, float time, float fade) {
+  const std::vector<const PartTrack*>& tracks = _tracks[state];
+  for (size_t index = 0; index < tracks.size(); ++index) {
+    const PartTrack& track = *tracks[index];
+    _trackPoses[index] = {
+        .offset = track.offset(time),
+        .turn = FromEuler(track.turn(time)),
+        .scale = track.scale.IsEmpty() ? std::nullopt : std::optional(track.scale(time)),
+    };
+  }
   for (const Part& part : _parts) {
     if (!part.object) continue;
-    const PartTrack* track = part.tracks[state];
-    const Transform pose = track != nullptr ? Posed(part.rest, *track, time) : part.rest;
+    Transform pose = part.rest;
+    if (const std::optional<size_t> track = part.tracks[state]) {
+      const TrackPose& moved = _trackPoses[*track];
+      pose.position += moved.offset;
+      pose.rotation *= moved.turn;
+      if (moved.scale) pose.scale *= *moved.scale;
+    }
     part.object->SetLocal(fade < 1 ? Between(part.fadeStart, pose, fade) : pose);
   }
 }
@@ -53,7 +60,10 @@ int PartRig::Bind(const SceneObject& parent, const PartTrack& track, size_t stat
   int count = 0;
   for (SceneObject* child : parent.Children()) {
     if (child->Name() == track.part) {
-      PartOf(*child).tracks[state] = &track;
+      std::vector<const PartTrack*>& tracks = _tracks[state];
+      const auto known = std::ranges::find(tracks, &track);
+      PartOf(*child).tracks[state] = known - tracks.begin();
+      if (known == tracks.end()) tracks.push_back(&track);
       ++count;
     }
     count += Bind(*child, track, state);
@@ -64,7 +74,8 @@ int PartRig::Bind(const SceneObject& parent, const PartTrack& track, size_t stat
 PartRig::Part& PartRig::PartOf(SceneObject& object) {
   const auto known = std::ranges::find(_parts, Ref(object), &Part::object);
   if (known != _parts.end()) return *known;
-  _parts.push_back({.object = object, .rest = object.Local(), .tracks = std::vector<const PartTrack*>(_stateCount)});
+  _parts.push_back(
+      {.object = object, .rest = object.Local(), .tracks = std::vector<std::optional<size_t>>(_tracks.size())});
   return _parts.back();
 }
 

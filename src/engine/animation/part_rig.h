@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,20 +25,30 @@ class PartRig {
   void Pose(size_t state, float time, float fade);
 
  private:
+  /// Where a track stands at a time, for all the parts that it moves.
+  struct TrackPose {
+    Vec3 offset;
+    Quat turn;
+    std::optional<Vec3> scale;
+  };
+
   struct Part {
     Ref<SceneObject> object;
     Transform rest;
     Transform fadeStart;
-    /// By state; null where it rests. They point into the animator's states.
-    std::vector<const PartTrack*> tracks;
+    /// By state, its track's place among the state's; none where it rests.
+    std::vector<std::optional<size_t>> tracks;
   };
 
   /// Tells how many objects the track moves.
   int Bind(const SceneObject& parent, const PartTrack& track, size_t state);
   Part& PartOf(SceneObject& object);
 
-  size_t _stateCount;
+  /// By state, those of its tracks that move a part. They point into the animator's states.
+  std::vector<std::vector<const PartTrack*>> _tracks;
   std::vector<Part> _parts;
+  /// Room for the poses of a state's tracks, worked out once each however many parts share them.
+  std::vector<TrackPose> _trackPoses;
 };
 
 }  // namespace engine
