@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -141,7 +142,19 @@ class CityWall final : public WallBehaviour, public IPushable {
   void OnTriggerEnter(Collider& other) override;
   bool IsOpponentOf(const CityWall& other) const;
 
+  /// Where the wall and its corners stood when its sections were last fitted between them.
+  struct Fitting {
+    Vec3 start;
+    Vec3 end;
+    Vec3 wallAt;
+    Quat wallTurn;
+
+    bool operator==(const Fitting&) const = default;
+  };
+
   void InitializeSections();
+  /// Adds or removes a section at each end, if the corners need it, and fits the rest between them. Once they are
+  /// fitted, nothing is done again until the wall or a corner moves.
   void UpdateStructure();
   void AddSection(SectionPosition position);
   void RemoveSection(SectionPosition position);
@@ -158,6 +171,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   Sound _movingSound;
   Sound _clashSound;
   std::vector<Ref<WallSection>> _midSections;
+  std::optional<Fitting> _fitted;
   /// Shared by all middle sections, so that one tween recolours the whole wall.
   MaterialSet _midSectionMaterials;
   std::vector<Ref<BoxCollider>> _colliders;

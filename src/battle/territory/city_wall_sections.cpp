@@ -39,18 +39,37 @@ void CityWall::InitializeSections() {
 }
 
 void CityWall::UpdateStructure() {
+  const Transform& wall = Object().World();
+  const Fitting fitting{StartSection().Object().Position(), EndSection().Object().Position(), wall.position,
+                        wall.rotation};
+  if (_fitted == fitting) return;
+  bool isReshaped = false;
   if (!_midSections.empty()) {
     const auto [start, end] = BetweenCorners();
     const WallSection& first = *_midSections.front();
     const WallSection& last = *_midSections.back();
     const float firstAt = first.Object().LocalPosition().x;
     const float lastAt = last.Object().LocalPosition().x;
-    if (start > firstAt + WidthOf(first)) RemoveSection(SectionPosition::Start);
-    if (start < firstAt) AddSection(SectionPosition::Start);
-    if (end < lastAt - WidthOf(last)) RemoveSection(SectionPosition::End);
-    if (end > lastAt) AddSection(SectionPosition::End);
+    if (start > firstAt + WidthOf(first)) {
+      RemoveSection(SectionPosition::Start);
+      isReshaped = true;
+    }
+    if (start < firstAt) {
+      AddSection(SectionPosition::Start);
+      isReshaped = true;
+    }
+    if (end < lastAt - WidthOf(last)) {
+      RemoveSection(SectionPosition::End);
+      isReshaped = true;
+    }
+    if (end > lastAt) {
+      AddSection(SectionPosition::End);
+      isReshaped = true;
+    }
   }
   FitToCorners();
+  // One section at an end may not have been enough.
+  _fitted = isReshaped ? std::nullopt : std::optional(fitting);
 }
 
 void CityWall::AddSection(SectionPosition position) {
