@@ -75,8 +75,15 @@ void SceneObject::SetPosition(Vec3 position) {
 }
 
 void SceneObject::SetPosition(Vec3 position, const Component& mover) {
-  _local.position = _parent != nullptr ? _parent->World().InverseTransformPoint(position) : position;
+  const bool wasFresh = !_isWorldStale;
+  const Transform* parent = _parent != nullptr ? &_parent->World() : nullptr;
+  _local.position = parent != nullptr ? parent->InverseTransformPoint(position) : position;
   InvalidateWorld(&mover);
+  if (!wasFresh) return;
+  // The world's rotation and scale still hold: only its position needs working out. The parent knows already that
+  // it has a fresh child.
+  _world.position = parent != nullptr ? parent->TransformPoint(_local.position) : _local.position;
+  _isWorldStale = false;
 }
 
 void SceneObject::SetRotation(Quat rotation) {

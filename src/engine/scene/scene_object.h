@@ -86,7 +86,8 @@ class SceneObject final : public Owner {
   }
   Vec3 Position() const { return World().position; }
   void SetPosition(Vec3 position);
-  /// As `SetPosition`, for a component of this object that moves it and so need not hear of the move.
+  /// As `SetPosition`, for a component of this object that moves it and so need not hear of the move. A world that
+  /// was up to date stays so.
   void SetPosition(Vec3 position, const Component& mover);
   Quat Rotation() const { return World().rotation; }
   void SetRotation(Quat rotation);

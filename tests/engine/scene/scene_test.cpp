@@ -61,6 +61,16 @@ class Probe final : public Component, public Named {
   Fields _fields;
 };
 
+/// Counts what it hears of its object's moves.
+class PoseListener final : public Component {
+ public:
+  int heard = 0;
+
+ private:
+  void OnAttached() override { WatchPose(); }
+  void OnPoseChanged() override { ++heard; }
+};
+
 /// Calls the function when its last copy is destroyed.
 std::shared_ptr<void> AtDestruction(std::function<void()> function) {
   return {nullptr, [function](void*) { function(); }};
@@ -278,6 +288,25 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
   EXPECT_PRED2(isNear, ToEuler(child.Rotation()), Vec3(55, 200, 10));
   child.LookAt(child.Position() - kUp);
   EXPECT_PRED2(isNear, child.Forward(), -kUp);
+}
+
+TEST_F(SceneTest, AComponentsMoveOfItsObjectIsNewsToAllButItAndToWhatMovesTheObjectNext) {
+  SceneObject& cart = Scene::Create("cart", {10, 0, 0});
+  cart.SetLocalScale(Vec3(2));
+  SceneObject& crate = cart.AddChild("crate", {1, 0, 0});
+  const PoseListener& mover = crate.Add<PoseListener>();
+  const PoseListener& other = crate.Add<PoseListener>();
+  EXPECT_EQ(crate.Position(), Vec3(12, 0, 0));
+
+  crate.SetPosition({14, 0, 0}, mover);
+  EXPECT_EQ(crate.LocalPosition(), Vec3(2, 0, 0));
+  EXPECT_EQ(crate.Position(), Vec3(14, 0, 0));
+  EXPECT_EQ(mover.heard, 0);
+  EXPECT_EQ(other.heard, 1);
+
+  cart.SetPosition({0, 0, 0});
+  EXPECT_EQ(crate.Position(), Vec3(4, 0, 0));
+  EXPECT_EQ(other.heard, 2);
 }
 
 TEST_F(SceneTest, ATemplateWakesWholeAndItsPrototypeNever) {
