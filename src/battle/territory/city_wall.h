@@ -123,6 +123,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   void ToggleIndicator(bool shown);
   /// Lets it glow from corner to corner, and its stone pulse in the side's colour.
   void ToggleHighLight(bool shown);
+  /// Raises dust along the middle of the wall, and not at its ends.
   void ToggleDust(bool shown);
   /// Along the stretch that faces the other wall.
   void PlayHitParticle(const CityWall& enemyWall);
@@ -172,6 +173,8 @@ class CityWall final : public WallBehaviour, public IPushable {
   Sound _clashSound;
   std::vector<Ref<WallSection>> _midSections;
   std::optional<Fitting> _fitted;
+  /// What `ToggleDust` last showed, until the sections change.
+  std::optional<bool> _isDustShown;
   /// Shared by all middle sections, so that one tween recolours the whole wall.
   MaterialSet _midSectionMaterials;
   std::vector<Ref<BoxCollider>> _colliders;

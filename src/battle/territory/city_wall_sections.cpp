@@ -1,6 +1,7 @@
 // The half of `CityWall` that keeps its row of sections, and shows things on it.
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/session/resources_controller.h"
 #include "battle/territory/city_wall.h"
@@ -23,6 +24,8 @@ auto DistanceTo(Vec3 point) {
 
 void CityWall::InitializeSections() {
   _midSections = Object().GetAllInChildren<WallSection>();
+  _fitted.reset();
+  _isDustShown.reset();
   std::erase_if(_midSections, [](const Ref<WallSection>& section) { return section->IsCorner(); });
   // Not by their distance from the start corner: the first may lie behind it.
   std::ranges::stable_sort(_midSections, {},
@@ -83,6 +86,7 @@ void CityWall::AddSection(SectionPosition position) {
   section->SetMaterials(_midSectionMaterials);
   section->Initialize();
   _midSections.insert(atEnd ? _midSections.end() : _midSections.begin(), section);
+  _isDustShown.reset();
 }
 
 void CityWall::RemoveSection(SectionPosition position) {
@@ -90,6 +94,7 @@ void CityWall::RemoveSection(SectionPosition position) {
   const auto section = position == SectionPosition::End ? _midSections.end() - 1 : _midSections.begin();
   (*section)->Dispose();
   _midSections.erase(section);
+  _isDustShown.reset();
 }
 
 void CityWall::FitToCorners() {
@@ -188,6 +193,7 @@ void CityWall::ToggleHighLight(bool shown) {
 }
 
 void CityWall::ToggleDust(bool shown) {
+  if (std::exchange(_isDustShown, shown) == shown) return;
   constexpr size_t kCleanAtEachEnd = 2;
   for (size_t index = 0; index < _midSections.size(); ++index) {
     _midSections[index]->ToggleDust(shown && index >= kCleanAtEachEnd && index + kCleanAtEachEnd < _midSections.size());

@@ -105,6 +105,12 @@ TEST_F(RingTest, SpeedFollowsThePushersUpToTheLimitAndRaisesDust) {
   RunSeconds(0.3);
   EXPECT_NEAR(wall.Motion(), 3 * grunts[0]->Power() / 18 / 10, 1e-4f);
   EXPECT_EQ(dustyCount(), wall.MidSections().size() - 4);
+  // The east wall, pushed out too, lengthens this one, whose new sections raise dust as well.
+  const size_t sections = wall.MidSections().size();
+  const auto eastGrunts = PlacePushers(kPlayerId, East, 6);
+  RunSeconds(6);
+  EXPECT_GT(wall.MidSections().size(), sections);
+  EXPECT_EQ(dustyCount(), wall.MidSections().size() - 4);
 
   grunts[0]->Collect();
   grunts[1]->HandleDeath(false);
