@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 
 #include "engine/tween/tween.h"
@@ -120,13 +121,24 @@ TEST_F(HelpersTest, CamelCaseSplitsBeforeEachCapital) {
   EXPECT_EQ(SplitCamelCase(""), "");
 }
 
-TEST_F(HelpersTest, BillboardFacesAsTheCameraDoesWithoutItsRoll) {
+TEST_F(HelpersTest, BillboardFacesAsTheCameraDoesWithoutItsRollWhateverTurnsIt) {
   SceneObject& camera = Scene::Create("Camera").Add<Camera>().Object();
   camera.SetRotation(FromEuler({50, 120, 30}));
-  const SceneObject& sign = Scene::Create("Sign", {5, 0, 5}).Add<Billboard>().Object();
-  RunFrames();
-  EXPECT_THAT(sign.Forward(), IsAbout(camera.Forward()));
-  EXPECT_NEAR(sign.Right().y, 0, 1e-4);
+  SceneObject& cart = Scene::Create("Cart");
+  SceneObject& sign = cart.AddChild("Sign", {5, 0, 5});
+  sign.Add<Billboard>();
+  const std::vector<std::function<void()>> turns = {
+      [] {},
+      [&] { camera.SetRotation(FromEuler({20, -40, 0})); },
+      [&] { cart.SetRotation(AngleAxis(90, kUp)); },
+      [&] { sign.SetLocalRotation(Quat()); },
+  };
+  for (size_t turn = 0; turn < turns.size(); ++turn) {
+    turns[turn]();
+    RunFrames();
+    EXPECT_THAT(sign.Forward(), IsAbout(camera.Forward())) << "After turn " << turn;
+    EXPECT_NEAR(sign.Right().y, 0, 1e-4);
+  }
 }
 
 TEST_F(HelpersTest, ElementIsScaledByTheScreensShapeWhileEnabled) {
