@@ -103,6 +103,11 @@ TEST_F(RendererTest, CutoutTrimsARowToItsBoxWhenRefreshed) {
   for (const auto& [z, color] : {std::pair(-1.5f, kWhite), {-0.5f, kRed}, {2.5f, kRed}, {3.5f, kWhite}}) {
     EXPECT_THAT(SeenAt({0, 1, z}), IsAbout(color)) << z;
   }
+
+  box.SetLocalScale({8, 1, 1});
+  cutout.SetUpdateMode(CutoutController::UpdateMode::EveryFrame);
+  RunFrames();
+  EXPECT_THAT(SeenAt({0, 1, 3.5f}), IsAbout(kRed)) << "It follows the box of itself again.";
 }
 
 TEST_F(RendererTest, EachFigureOfABatchShowsItsOwnPose) {

@@ -17,8 +17,17 @@ void CutoutController::Refresh() {
   for (const SharedMaterial& material : _materials) material->SetCutout(slab);
 }
 
+void CutoutController::SetUpdateMode(UpdateMode mode) {
+  _mode = mode;
+  if (mode == UpdateMode::EveryFrame) ResumeHook(FrameHook::LateUpdate);
+}
+
 void CutoutController::LateUpdate() {
-  if (_mode == UpdateMode::EveryFrame) Refresh();
+  if (_mode == UpdateMode::Manual) {
+    PauseHook(FrameHook::LateUpdate);
+    return;
+  }
+  Refresh();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class CutoutController final : public Component {
 
   explicit CutoutController(Fields fields) : _fields(fields) {}
 
-  void SetUpdateMode(UpdateMode mode) { _mode = mode; }
+  void SetUpdateMode(UpdateMode mode);
   /// The materials that it had before show whole again.
   void SetMaterials(MaterialSet materials);
   /// Gives the materials the box as it stands now.

@@ -132,7 +132,11 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (!IsPlaying()) return;
+  // A crowd of spent effects waits in the pools: they are passed over until one plays again.
+  if (!IsPlaying()) {
+    PauseHook(FrameHook::LateUpdate);
+    return;
+  }
   const float seconds = Time::Delta();
   if (!_particles.empty() && _backlogEnd - _backlogStart >= kLongestBacklog) CatchUp();
   FrameLengths& frames = ClassState<FrameLengths>();
@@ -183,6 +187,7 @@ void ParticleSystem::Draw(DrawList& list) {
 }
 
 void ParticleSystem::BeginEmission() {
+  ResumeHook(FrameHook::LateUpdate);
   _isEmitting = true;
   _time = 0;
   _nextBurst = 0;

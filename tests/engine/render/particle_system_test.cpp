@@ -101,6 +101,7 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachTheChildren) {
   EXPECT_FALSE(child.IsPlaying());
   parent.Play();
   RunFrames(10);
+  EXPECT_THAT(child.Particles(), testing::Not(testing::IsEmpty())) << "Played again once spent";
   parent.Clear();
   EXPECT_THAT(child.Particles(), testing::IsEmpty());
 }
