@@ -107,7 +107,7 @@ TEST_F(RingTest, SpeedFollowsThePushersUpToTheLimitAndRaisesDust) {
   EXPECT_EQ(dustyCount(), wall.MidSections().size() - 4);
   // The east wall, pushed out too, lengthens this one, whose new sections raise dust as well.
   const size_t sections = wall.MidSections().size();
-  const auto eastGrunts = PlacePushers(kPlayerId, East, 6);
+  PlacePushers(kPlayerId, East, 6);
   RunSeconds(6);
   EXPECT_GT(wall.MidSections().size(), sections);
   EXPECT_EQ(dustyCount(), wall.MidSections().size() - 4);
