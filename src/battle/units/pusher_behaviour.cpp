@@ -2,6 +2,7 @@
 
 #include "battle/territory/city_wall.h"
 #include "battle/units/unit_anims_controller.h"
+#include "engine/animation/mesh_animator.h"
 #include "foundation/routines/coroutine_controller.h"
 
 namespace battle {
@@ -75,20 +76,14 @@ void PusherBehaviour::ForceTo(Vec3 direction) {
   if (std::exchange(_isForced, true)) Rigidbody().SetVelocity({});
   ToggleFootPrint(true);
   Rigidbody().SetSteadyAcceleration(direction * kPushAcceleration);
-  FollowSpeed();
-}
-
-void PusherBehaviour::FollowSpeed() {
-  if (!_figureAnimator) _figureAnimator = AnimController().Animator();
-  _figureAnimator->SetSpeed(kStridesPerSpeed * glm::length(Rigidbody().Velocity()));
+  _figureAnimator = AnimController().Animator();
+  _figureAnimator->FollowSpeedOf(Rigidbody(), kStridesPerSpeed);
 }
 
 void PusherBehaviour::StopForcing() {
-  if (std::exchange(_isForced, false)) Rigidbody().SetSteadyAcceleration({});
-}
-
-void PusherBehaviour::Update() {
-  if (_isForced) FollowSpeed();
+  if (!std::exchange(_isForced, false)) return;
+  Rigidbody().SetSteadyAcceleration({});
+  if (engine::MeshAnimator* animator = _figureAnimator.Get()) animator->HoldSpeed();
 }
 
 void PusherBehaviour::OnCityWallCollided(CityWall& cityWall) {

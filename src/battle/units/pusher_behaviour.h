@@ -51,17 +51,14 @@ class PusherBehaviour : public UnitBehaviour, public IPusher {
   bool MayJoinOthers() const override { return OwnerId() == kPlayerId && IsFree(); }
   void OnCityWallCollided(CityWall& cityWall) override;
   void OnPusherCollided(PusherBehaviour& pusher) override;
-  void Update() override;
   /// A push ends with the unit's activity, as a routine would.
   void OnDisable() override { StopForcing(); }
   void StopForcing();
-  /// Lets the stride follow the body's speed.
-  void FollowSpeed();
 
   Ref<IPushable> _currentPushable;
   /// Owns the wait between `Push` and its force.
   Scope _pendingPush;
-  /// That of `AnimController`, which the stride reaches every frame.
+  /// That of `AnimController`, whose stride follows the body while it is forced.
   Ref<MeshAnimator> _figureAnimator;
   float _pushPower = 0;
   bool _isPushing = false;

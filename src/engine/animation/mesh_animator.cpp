@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/class_state.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/scene_object.h"
@@ -30,7 +31,18 @@ void MeshAnimator::Awake() {
   _renderer->SetSharedMesh(_model->mesh);
 }
 
+void MeshAnimator::FollowSpeedOf(const Rigidbody& body, float perSpeed) {
+  _speedSource = body;
+  _speedPerSpeed = perSpeed;
+  FollowSpeed();
+}
+
+void MeshAnimator::FollowSpeed() {
+  if (const Rigidbody* body = _speedSource.Get()) _player.SetSpeed(_speedPerSpeed * glm::length(body->Velocity()));
+}
+
 void MeshAnimator::UpdateAnimation() {
+  FollowSpeed();
   if (_clip == nullptr) return;
   _player.Advance(Time::Delta(), _clip->events, [this](const ClipEvent& event) {
     PoseFollowers();

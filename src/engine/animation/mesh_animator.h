@@ -13,6 +13,7 @@
 namespace engine {
 
 class MeshRenderer;
+class Rigidbody;
 
 /// Plays the clips of a rigged mesh on its object's `MeshRenderer`, which it gives the mesh. It only picks a
 /// snapshot, so a crowd costs little and stays one draw. Runs on scaled time, whether or not it is seen; the
@@ -42,7 +43,16 @@ class MeshAnimator final : public Component, public LaggingLooks {
 
   /// 1 is normal and 0 holds the pose. It stays from clip to clip.
   float Speed() const { return _player.Speed(); }
-  void SetSpeed(float speed) { _player.SetSpeed(speed); }
+  /// Also ends any following.
+  void SetSpeed(float speed) {
+    _speedSource = {};
+    _player.SetSpeed(speed);
+  }
+  /// Plays at `perSpeed` times the body's speed, as it stands when each frame's animation runs, until `SetSpeed` or
+  /// `HoldSpeed`.
+  void FollowSpeedOf(const Rigidbody& body, float perSpeed);
+  /// Stops following, at the speed that it last followed.
+  void HoldSpeed() { _speedSource = {}; }
 
   /// Raised with the name of each event that the clip reaches, at any speed. The followers stand in this frame's pose.
   Event<const std::string&>& EventReached() { return _eventReached; }
@@ -60,11 +70,14 @@ class MeshAnimator final : public Component, public LaggingLooks {
   int Pose() const { return _clip->PoseAt(_player.Progress()); }
   void ShowPose();
   void PoseFollowers();
+  void FollowSpeed();
 
   // What each frame reads comes first, so that it shares as few cache lines as it can with the rest.
   /// Points into the model.
   const RiggedMesh::Clip* _clip = nullptr;
   ClipPlayer _player;
+  Ref<const Rigidbody> _speedSource;
+  float _speedPerSpeed = 0;
   std::vector<Attachment> _attachments;
   /// Whether the renderer shows the pose of the clip where it stands.
   bool _isPoseShown = true;

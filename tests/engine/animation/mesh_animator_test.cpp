@@ -5,6 +5,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/core/class_state.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
@@ -114,6 +115,32 @@ TEST_F(MeshAnimatorTest, APictureShowsThePoseOfItsFrameHoweverFewFramesWereDrawn
   RunFrames();
   EXPECT_GE(ShownPose(), idle.firstPose);
   EXPECT_LE(ShownPose(), idle.PoseAt(1));
+}
+
+TEST_F(MeshAnimatorTest, ASpeedThatFollowsABodyKeepsUpWithItUntilItIsSetOrHeldOrTheBodyGoes) {
+  SceneObject& runner = Scene::Create("Runner");
+  Rigidbody& body = runner.Add<Rigidbody>(Rigidbody::Fields{});
+  body.SetVelocity({3, 0, 4});
+  _animator.FollowSpeedOf(body, 2);
+  EXPECT_FLOAT_EQ(_animator.Speed(), 10);
+  body.SetVelocity({0, 0, 1});
+  RunFrames();
+  EXPECT_FLOAT_EQ(_animator.Speed(), 2);
+
+  _animator.HoldSpeed();
+  body.SetVelocity({0, 0, 4});
+  RunFrames();
+  EXPECT_FLOAT_EQ(_animator.Speed(), 2);
+
+  _animator.FollowSpeedOf(body, 2);
+  _animator.SetSpeed(1);
+  RunFrames();
+  EXPECT_FLOAT_EQ(_animator.Speed(), 1);
+
+  _animator.FollowSpeedOf(body, 0.5f);
+  runner.Destroy();
+  RunFrames();
+  EXPECT_FLOAT_EQ(_animator.Speed(), 2);
 }
 
 TEST_F(MeshAnimatorTest, UnknownClipThrowsAndLeavesTheCurrentOne) {
