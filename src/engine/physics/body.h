@@ -70,6 +70,13 @@ class Body {
   /// Sends for what a step or a show reads of the body, or of its object, that it will soon reach.
   void Prefetch() const { engine::Prefetch(this, 3); }
   void PrefetchObject() const { engine::Prefetch(_object, 2); }
+  /// Sends for what the walk over the pairs and Bullet's narrow phase read first of the proxy's object: its
+  /// transform, and its shape, flags and user fields, which Bullet keeps three lines further on.
+  static void PrefetchBullet(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const char*>(proxy.m_clientObject);
+    engine::Prefetch(object, 2);
+    engine::Prefetch(object + 3 * kCacheLine, 2);
+  }
 
   /// How deep bodies at rest overlap, so that their contact lasts.
   static constexpr float kRestingDepth = 0.01f;

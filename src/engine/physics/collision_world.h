@@ -37,7 +37,20 @@ class CollisionWorld {
     _broadphase.calculateOverlappingPairs(&_dispatcher);
     _triggerPairs.clear();
     btBroadphasePairArray& pairs = _broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int index = 0; index < pairs.size(); ++index) {
+    const int count = pairs.size();
+    for (int index = 0; index < count; ++index) {
+      // The pairs lie in Bullet's order and their bodies all over the heap: the walk sends for the proxies of the
+      // pair four ahead, and for the bodies and the contact finder of the pair two ahead, whose proxies have come in.
+      if (index + 4 < count) {
+        Prefetch(pairs[index + 4].m_pProxy0);
+        Prefetch(pairs[index + 4].m_pProxy1);
+      }
+      if (index + 2 < count) {
+        const btBroadphasePair& ahead = pairs[index + 2];
+        Body::PrefetchBullet(*ahead.m_pProxy0);
+        Body::PrefetchBullet(*ahead.m_pProxy1);
+        Prefetch(ahead.m_algorithm);
+      }
       btBroadphasePair& pair = pairs[index];
       const btBroadphaseProxy& proxyA = *pair.m_pProxy0;
       const btBroadphaseProxy& proxyB = *pair.m_pProxy1;
