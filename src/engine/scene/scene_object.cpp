@@ -77,12 +77,18 @@ void SceneObject::SetPosition(Vec3 position) {
 void SceneObject::SetPosition(Vec3 position, const Component& mover) {
   const bool wasFresh = !_isWorldStale;
   const Transform* parent = _parent != nullptr ? &_parent->World() : nullptr;
-  _local.position = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+  // A crowd's parent mostly only shifts it, which spares the turn and the scale.
+  const bool isShifted = parent != nullptr && parent->IsShift();
+  _local.position = parent == nullptr ? position
+                    : isShifted       ? position - parent->position
+                                      : parent->InverseTransformPoint(position);
   InvalidateWorld(&mover);
   if (!wasFresh) return;
   // The world's rotation and scale still hold: only its position needs working out. The parent knows already that
   // it has a fresh child.
-  _world.position = parent != nullptr ? parent->TransformPoint(_local.position) : _local.position;
+  _world.position = parent == nullptr ? _local.position
+                    : isShifted       ? parent->position + _local.position
+                                      : parent->TransformPoint(_local.position);
   _isWorldStale = false;
 }
 

@@ -10,6 +10,8 @@ struct Transform {
   /// Along an axis of scale 0 the result is 0.
   Vec3 InverseTransformPoint(Vec3 point) const { return Unscale(glm::conjugate(rotation) * (point - position)); }
   Vec3 Unscale(Vec3 vector) const;
+  /// Whether it only moves things, as most parents do.
+  bool IsShift() const { return rotation == Quat(1, 0, 0, 0) && scale == Vec3(1); }
 
   /// Where a child with that local transform ends up. Scales multiply axis by axis, so nothing is ever sheared.
   Transform operator*(const Transform& local) const;

@@ -307,6 +307,18 @@ TEST_F(SceneTest, AComponentsMoveOfItsObjectIsNewsToAllButItAndToWhatMovesTheObj
   cart.SetPosition({0, 0, 0});
   EXPECT_EQ(crate.Position(), Vec3(4, 0, 0));
   EXPECT_EQ(other.heard, 2);
+
+  // Under a parent that only moves things.
+  cart.SetLocalScale(Vec3(1));
+  cart.SetPosition({5, 0, 0});
+  EXPECT_EQ(crate.Position(), Vec3(7, 0, 0));
+  const int moverHeard = mover.heard;
+  const int otherHeard = other.heard;
+  crate.SetPosition({9, 1, 0}, mover);
+  EXPECT_EQ(crate.LocalPosition(), Vec3(4, 1, 0));
+  EXPECT_EQ(crate.Position(), Vec3(9, 1, 0));
+  EXPECT_EQ(mover.heard, moverHeard);
+  EXPECT_EQ(other.heard, otherHeard + 1);
 }
 
 TEST_F(SceneTest, ATemplateWakesWholeAndItsPrototypeNever) {
