@@ -7,6 +7,7 @@
 
 #include "crowd.h"
 #include "engine/physics/bullet_memory.h"
+#include "engine/physics/dynamics.h"
 
 namespace bench {
 
@@ -41,7 +42,7 @@ class BareCrowd {
   btDefaultCollisionConfiguration _configuration;
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
-  btSequentialImpulseConstraintSolver _solver;
+  engine::ContactSolver _solver;
   btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
   float _seconds = 0;
 };

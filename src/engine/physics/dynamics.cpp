@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics.h"
 
+#include <span>
+
 #include "engine/time/time.h"
 
 namespace engine {
@@ -27,14 +29,52 @@ void MakeRoom(Array& array, int count) {
 
 }  // namespace
 
-void Dynamics::Solver::MakeRoom(int bodies, int contacts, const btContactSolverInfo& settings) {
-  const int frictions = (settings.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) != 0 ? 2 * contacts : contacts;
+void ContactSolver::MakeRoom(int bodies, int contacts, const btContactSolverInfo& settings) {
   // With one more for the fixed bodies, which share one.
   engine::MakeRoom(m_tmpSolverBodyPool, bodies + 1);
   engine::MakeRoom(m_tmpSolverContactConstraintPool, contacts);
-  engine::MakeRoom(m_tmpSolverContactFrictionConstraintPool, frictions);
-  engine::MakeRoom(m_orderTmpConstraintPool, frictions);
-  engine::MakeRoom(m_orderFrictionConstraintPool, frictions);
+  // Bullet sizes the order for friction in two directions, if it is asked for, whether or not there are rows.
+  engine::MakeRoom(m_orderTmpConstraintPool,
+                   (settings.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) != 0 ? 2 * contacts : contacts);
+}
+
+// As Bullet converts them, but without the friction rows and the friction directions that only they need.
+void ContactSolver::convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) {
+  for (btPersistentManifold* manifold : std::span(manifolds, count)) {
+    btCollisionObject& a = *const_cast<btCollisionObject*>(manifold->getBody0());
+    btCollisionObject& b = *const_cast<btCollisionObject*>(manifold->getBody1());
+    const int solverA = getOrInitSolverBody(a, settings.m_timeStep);
+    const int solverB = getOrInitSolverBody(b, settings.m_timeStep);
+    if (m_tmpSolverBodyPool[solverA].m_invMass.fuzzyZero() && m_tmpSolverBodyPool[solverB].m_invMass.fuzzyZero()) {
+      continue;
+    }
+    for (int index = 0; index < manifold->getNumContacts(); ++index) {
+      btManifoldPoint& point = manifold->getContactPoint(index);
+      if (point.getDistance() > manifold->getContactProcessingThreshold()) continue;
+      btSolverConstraint& row = m_tmpSolverContactConstraintPool.expandNonInitializing();
+      row.m_solverBodyIdA = solverA;
+      row.m_solverBodyIdB = solverB;
+      row.m_originalContactPoint = &point;
+      row.m_frictionIndex = -1;
+      btScalar relaxation = 0;
+      setupContactConstraint(row, solverA, solverB, point, settings, relaxation,
+                             point.getPositionWorldOnA() - a.getWorldTransform().getOrigin(),
+                             point.getPositionWorldOnB() - b.getWorldTransform().getOrigin());
+    }
+  }
+}
+
+// Bullet's own would also copy each contact's friction impulses from rows that are not there.
+btScalar ContactSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                                      const btContactSolverInfo& settings) {
+  if ((settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0) {
+    for (int index = 0; index < m_tmpSolverContactConstraintPool.size(); ++index) {
+      const btSolverConstraint& row = m_tmpSolverContactConstraintPool[index];
+      static_cast<btManifoldPoint*>(row.m_originalContactPoint)->m_appliedImpulse = row.m_appliedImpulse;
+    }
+  }
+  m_tmpSolverContactConstraintPool.resizeNoInitialize(0);
+  return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, settings);
 }
 
 btContactSolverInfo SolverSettings() {

@@ -12,6 +12,21 @@ namespace engine {
 /// How Bullet's solver is run for the game: what a benchmark of Bullet alone must run too.
 btContactSolverInfo SolverSettings();
 
+/// Bullet's solver as the game runs it, which a benchmark of Bullet alone must run too. Bodies slide on one another
+/// without friction, so it sets up no friction rows: Bullet's own would set up one for every contact and solve it in
+/// every iteration, only to find that friction allows no impulse along it.
+class ContactSolver final : public btSequentialImpulseConstraintSolver {
+ public:
+  /// Its working lists grow to twice what a step needs whenever they must grow. Bullet's own grow to just what the
+  /// step needs, so that a crowd that swells slowly would ask for memory at each new peak.
+  void MakeRoom(int bodies, int contacts, const btContactSolverInfo& settings);
+
+ private:
+  void convertContacts(btPersistentManifold** manifolds, int count, const btContactSolverInfo& settings) override;
+  btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                         const btContactSolverInfo& settings) override;
+};
+
 /// Moves the simulated bodies. Bullet's solver shares out the pushes within a crowd; fixed colliders have the last
 /// word, since no solver with a frame's budget holds a wall against hundreds of bodies.
 class Dynamics {
@@ -21,17 +36,10 @@ class Dynamics {
   void Step(CollisionWorld& world);
 
  private:
-  /// Bullet's solver, whose working lists grow to twice what a step needs whenever they must grow. Bullet's own grow
-  /// to just what the step needs, so that a crowd that swells slowly would ask for memory at each new peak.
-  class Solver final : public btSequentialImpulseConstraintSolver {
-   public:
-    void MakeRoom(int bodies, int contacts, const btContactSolverInfo& settings);
-  };
-
   void FindContacts(CollisionWorld& world);
   void Solve(CollisionWorld& world);
 
-  Solver _solver;
+  ContactSolver _solver;
   btContactSolverInfo _settings;
 
   // Kept from step to step for their memory alone.
