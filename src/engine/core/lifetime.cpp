@@ -24,6 +24,7 @@ Lifetime Lifetime::Begin() {
 void Lifetime::End() const {
   if (!IsAlive()) return;
   ++_generations[_slot];
+  ++_endCount;
   freeSlots[freeCount++] = _slot;
 }
 

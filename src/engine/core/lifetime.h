@@ -18,6 +18,9 @@ class Lifetime {
   Lifetime(const Owner* owner);
 
   bool IsAlive() const { return _generations[_slot] == _generation; }
+  /// How many lifetimes have ended so far, in all engines: a list of lifetimes that were all alive when it was last
+  /// read still is, if it has not changed since.
+  static uint64_t EndCount() { return _endCount; }
 
   bool operator==(const Lifetime&) const = default;
 
@@ -31,6 +34,7 @@ class Lifetime {
 
   /// A slot's generation rises when its owner dies. Slot 0 is never handed out and stays at generation 0.
   static inline constinit std::array<uint32_t, kSlotCount> _generations{};
+  static inline constinit uint64_t _endCount = 0;
 
   uint32_t _slot = 0;
   uint32_t _generation = 1;

@@ -44,6 +44,8 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
 }
 
 void RoutineScheduler::Sweep() {
+  // Only the end of a lifetime, the task's or its owner's, leaves a task to free. Most frames end none.
+  if (Lifetime::EndCount() == _endCountSwept) return;
   size_t kept = 0;
   for (size_t index = 0; index < _tasks.size(); ++index) {
     if (_lives[index][0].IsAlive() && _lives[index][1].IsAlive()) {
@@ -53,6 +55,8 @@ void RoutineScheduler::Sweep() {
       _ended.push_back(std::move(_tasks[index]));
     }
   }
+  // Before the locals go, whose destructors may end lifetimes of the tasks that are kept.
+  _endCountSwept = Lifetime::EndCount();
   if (_ended.empty()) return;
   _tasks.resize(kept);
   _lives.resize(kept);

@@ -87,6 +87,8 @@ class RoutineScheduler {
   /// Tasks that have ended and been emptied, for the next starts.
   std::vector<std::unique_ptr<Task>> _spare;
   uint64_t _started = 0;
+  /// `Lifetime::EndCount` as the last sweep found it.
+  uint64_t _endCountSwept = 0;
 };
 
 }  // namespace engine

@@ -69,6 +69,8 @@ struct Walker final : Component {
 
 Walker& NewWalker() { return Scene::Create("walker").Add<Walker>(); }
 
+Routine HoldAFrame([[maybe_unused]] std::shared_ptr<void> held) { co_await NextFrame(); }
+
 TEST_F(RoutineTest, EachWaitEndsInItsExactFrame) {
   const struct {
     const char* name;
@@ -158,6 +160,16 @@ TEST_F(RoutineTest, ARoutineIsDroppedWithItsOwnerAndLetsGoOfItsLocals) {
   walker.Object().Destroy();
   RunFrames();
   EXPECT_EQ(local.use_count(), 1);
+
+  // A routine that ends, and whose local stops another as it is let go of: that one is let go of soon after.
+  Walker& holder = NewWalker();
+  Walker& other = NewWalker();
+  const auto otherLocal = std::make_shared<int>();
+  const RoutineHandle stopped = other.StartRoutine(other.EveryFrame([otherLocal] {}));
+  holder.StartRoutine(HoldAFrame(std::shared_ptr<void>(nullptr, [stopped](void*) { stopped.Stop(); })));
+  RunFrames(3);
+  EXPECT_FALSE(stopped.IsRunning());
+  EXPECT_EQ(otherLocal.use_count(), 1);
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyItsOwnChainOfRoutines) {
