@@ -28,6 +28,7 @@ void Component::WatchPose() {
     _object->_poseWatcher = this;
   } else if (_object->_poseWatcher != this && std::ranges::find(later, this) == later.end()) {
     later.push_back(this);
+    _object->_hasLaterPoseWatchers = true;
   }
 }
 

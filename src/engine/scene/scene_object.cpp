@@ -121,6 +121,7 @@ void SceneObject::InvalidateWorld(const Component* mover) {
   }
   if (_poseWatcher == nullptr) return;
   if (_poseWatcher != mover) _poseWatcher->OnPoseChanged();
+  if (!_hasLaterPoseWatchers) return;
   for (Component* watcher : _laterPoseWatchers) {
     if (watcher != mover) watcher->OnPoseChanged();
   }

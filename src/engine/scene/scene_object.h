@@ -188,6 +188,8 @@ class alignas(kCacheLine) SceneObject final : public Owner {
   /// Whether a child may have refreshed its cache since this one's went stale: until one has, a move need not visit
   /// the children, whose caches are stale already.
   mutable bool _mayHaveFreshChild = false;
+  /// Whether `_laterPoseWatchers` has any, which a move can tell without reading the list.
+  bool _hasLaterPoseWatchers = false;
   /// A cache. If it is stale, so is that of every descendant.
   mutable Transform _world;
   SceneObject* _parent = nullptr;
