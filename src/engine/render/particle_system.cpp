@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -193,7 +192,7 @@ void ParticleSystem::BeginEmission() {
   _time = 0;
   _nextBurst = 0;
   _owed = 0;
-  _hasLastPosition = false;
+  _lastPosition.reset();
 }
 
 void ParticleSystem::Emit(float seconds) {
@@ -209,7 +208,6 @@ void ParticleSystem::Emit(float seconds) {
 }
 
 void ParticleSystem::EmitBursts() {
-  if (_emission.burstCount == 0) return;
   for (; _nextBurst < _emission.burstCount && _effect.bursts[_nextBurst].time <= _time; ++_nextBurst) {
     for (int count = 0; count < _effect.bursts[_nextBurst].count; ++count) Spawn(EmitterPosition());
   }
@@ -230,9 +228,7 @@ void ParticleSystem::EmitAlongPath(float seconds) {
     return;
   }
   const Vec3 to = EmitterPosition();
-  const Vec3 from = _hasLastPosition ? _lastPosition : to;
-  _lastPosition = to;
-  _hasLastPosition = true;
+  const Vec3 from = std::exchange(_lastPosition, to).value_or(to);
   const float owedNow = _owed + _emission.perSecond * seconds + _emission.perUnit * glm::distance(from, to);
   const int count = std::min(SaturatingCast(owedNow), _emission.maxParticles);
   for (int born = 1; born <= count; ++born) {

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "engine/core/prefetch.h"
 #include "engine/core/random.h"
 #include "engine/render/drawable.h"
 #include "engine/render/particle.h"
@@ -19,7 +19,7 @@ namespace engine {
 /// Particles are born and die on time, frame by frame, but take shape and move only when they are drawn or looked at:
 /// then they go through the frames that they missed, step by step, and stand exactly where they would have stood.
 /// One that dies unseen is never more than its birth and its lifetime.
-class alignas(kCacheLine) ParticleSystem final : public Drawable {
+class ParticleSystem final : public Drawable {
  public:
   using Fields = ParticleEffect;
 
@@ -71,14 +71,15 @@ class alignas(kCacheLine) ParticleSystem final : public Drawable {
     bool loops = false;
   };
 
-  // What every frame reads comes first, in the cache lines that follow the component's first: a crowd of systems is
-  // visited in every frame.
+  // What every frame reads comes first, to keep a crowd of systems in few cache lines.
 
   /// The parent of its object, which outlives the component, kept in step with every change of parent: a frame
   /// finds where the emitter stands without asking the object for it and the parent whether it lives.
   SceneObject* _carrier = nullptr;
   /// Moved by `CatchUp`, which changes nothing that could be seen. They lie in the order of their births.
   mutable std::vector<Particle> _particles;
+  /// How many of the first particles have been hatched: only the newer ones are still to be.
+  mutable size_t _hatched = 0;
   /// The frames that the particles are still to go through, from the first that any of them has not flown, by their
   /// numbers among those that all systems share.
   mutable uint32_t _backlogStart = 0;
@@ -87,18 +88,15 @@ class alignas(kCacheLine) ParticleSystem final : public Drawable {
   double _clock = 0;
   double _nextDeath = 0;
   /// Where the emitter stood a frame ago, if it was emitting.
-  Vec3 _lastPosition{};
-  bool _hasLastPosition = false;
-  bool _isEmitting = false;
+  std::optional<Vec3> _lastPosition;
   /// The fraction of a particle that the rates have built up.
   float _owed = 0;
   /// Seconds into the round.
   float _time = 0;
   Emission _emission;
-
   uint32_t _nextBurst = 0;
-  /// How many of the first particles have been hatched: only the newer ones are still to be.
-  mutable size_t _hatched = 0;
+  bool _isEmitting = false;
+
   RandomStream _random{0};
   ParticleEffect _effect;
   Particle::Births _births;

@@ -119,10 +119,7 @@ void SceneObject::InvalidateWorld(const Component* mover) {
   if (std::exchange(_mayHaveFreshChild, false)) {
     for (SceneObject* child : _children) child->InvalidateWorld();
   }
-  if (_poseWatcher == nullptr) return;
-  if (_poseWatcher != mover) _poseWatcher->OnPoseChanged();
-  if (!_hasLaterPoseWatchers) return;
-  for (Component* watcher : _laterPoseWatchers) {
+  for (Component* watcher : _poseWatchers) {
     if (watcher != mover) watcher->OnPoseChanged();
   }
 }

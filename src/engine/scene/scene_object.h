@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -24,7 +23,7 @@ enum class Inactive { Skip, Include };
 
 /// A named node of the scene's hierarchy, with a transform and components. The scene owns it; it is made by
 /// `Scene::Create`, `AddChild` or a `Template`, and stays in memory until the end of the frame of its `Destroy`.
-class alignas(kCacheLine) SceneObject final : public Owner {
+class SceneObject final : public Owner {
  public:
   /// Lets only the scene construct one.
   class Key {
@@ -182,23 +181,18 @@ class alignas(kCacheLine) SceneObject final : public Owner {
   void InvalidateWorld(const Component* mover = nullptr);
   void RefreshWorld() const;
 
-  // What a move reads and writes comes first, in the object's first two cache lines: the first holds all that
-  // reading the world's pose needs.
+  // What a move reads and writes comes first, together.
+  SceneObject* _parent = nullptr;
+  Transform _local;
+  /// A cache. If it is stale, so is that of every descendant.
+  mutable Transform _world;
   mutable bool _isWorldStale = true;
   /// Whether a child may have refreshed its cache since this one's went stale: until one has, a move need not visit
   /// the children, whose caches are stale already.
   mutable bool _mayHaveFreshChild = false;
-  /// Whether `_laterPoseWatchers` has any, which a move can tell without reading the list.
-  bool _hasLaterPoseWatchers = false;
-  /// A cache. If it is stale, so is that of every descendant.
-  mutable Transform _world;
-  SceneObject* _parent = nullptr;
-  Transform _local;
-  /// The first of its components that asked to hear of its moves, and then the others, which are rare: a move need
-  /// not visit the components that did not ask.
-  Component* _poseWatcher = nullptr;
-  std::vector<Component*> _laterPoseWatchers;
   std::vector<SceneObject*> _children;
+  /// Those of its components that asked to hear of its moves; a move need not visit the others.
+  std::vector<Component*> _poseWatchers;
 
   std::string _name;
   std::string _tag;

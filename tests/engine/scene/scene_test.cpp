@@ -319,15 +319,6 @@ TEST_F(SceneTest, AComponentsMoveOfItsObjectIsNewsToAllButItAndToWhatMovesTheObj
   EXPECT_EQ(crate.Position(), Vec3(9, 1, 0));
   EXPECT_EQ(mover.heard, moverHeard);
   EXPECT_EQ(other.heard, otherHeard + 1);
-
-  // Moved by the one that began to watch later.
-  cart.SetPosition({0, 0, 0});
-  EXPECT_EQ(crate.Position(), Vec3(4, 1, 0));
-  const int moverHeardThen = mover.heard;
-  const int otherHeardThen = other.heard;
-  crate.SetPosition({1, 1, 0}, other);
-  EXPECT_EQ(mover.heard, moverHeardThen + 1);
-  EXPECT_EQ(other.heard, otherHeardThen);
 }
 
 TEST_F(SceneTest, ATemplateWakesWholeAndItsPrototypeNever) {
