@@ -131,8 +131,12 @@ bool UnitBehaviour::FeelAround() {
   // Fellows only matter to a unit that may join them. Castles and walls, which have no rigid body, come before any
   // fellow in the list, so that leaving fellows out changes nothing else.
   const bool mayJoin = MayJoinOthers();
+  const Vec3 center = Position() + kUp * kFeelHeight;
+  const float radius = Collider().Radius() + kFeelMargin;
+  // Only a castle and a wall together crush: one that may join nobody looks for walls only when a castle is near.
   std::array<Ref<engine::Collider>, kMostContacts> found;
-  const size_t count = Physics::OverlapSphere(Position() + kUp * kFeelHeight, Collider().Radius() + kFeelMargin, found,
+  if (!mayJoin && Physics::OverlapSphere(center, radius, std::span(found).first(1), layers.castle) == 0) return false;
+  const size_t count = Physics::OverlapSphere(center, radius, found,
                                               layers.castle | layers.wall | (mayJoin ? layers.unit : LayerMask{}));
   if (count < 2) return false;
 
