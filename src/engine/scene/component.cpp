@@ -23,8 +23,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::WatchPose() {
-  std::vector<Component*>& watchers = _object->_poseWatchers;
-  if (std::ranges::find(watchers, this) == watchers.end()) watchers.push_back(this);
+  std::vector<Component*>& later = _object->_laterPoseWatchers;
+  if (_object->_poseWatcher == nullptr) {
+    _object->_poseWatcher = this;
+  } else if (_object->_poseWatcher != this && std::ranges::find(later, this) == later.end()) {
+    later.push_back(this);
+  }
 }
 
 void Component::PauseHook(FrameHook hook) { ClassState<ComponentLoop>().SetPaused(*this, hook, true); }

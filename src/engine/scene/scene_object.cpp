@@ -119,7 +119,9 @@ void SceneObject::InvalidateWorld(const Component* mover) {
   if (std::exchange(_mayHaveFreshChild, false)) {
     for (SceneObject* child : _children) child->InvalidateWorld();
   }
-  for (Component* watcher : _poseWatchers) {
+  if (_poseWatcher == nullptr) return;
+  if (_poseWatcher != mover) _poseWatcher->OnPoseChanged();
+  for (Component* watcher : _laterPoseWatchers) {
     if (watcher != mover) watcher->OnPoseChanged();
   }
 }

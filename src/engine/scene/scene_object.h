@@ -190,9 +190,12 @@ class SceneObject final : public Owner {
   /// Whether a child may have refreshed its cache since this one's went stale: until one has, a move need not visit
   /// the children, whose caches are stale already.
   mutable bool _mayHaveFreshChild = false;
+  /// The first of its components that asked to hear of its moves, kept beside its pose; a move need not visit the
+  /// components that did not ask.
+  Component* _poseWatcher = nullptr;
+  /// The others that asked.
+  std::vector<Component*> _laterPoseWatchers;
   std::vector<SceneObject*> _children;
-  /// Those of its components that asked to hear of its moves; a move need not visit the others.
-  std::vector<Component*> _poseWatchers;
 
   std::string _name;
   std::string _tag;

@@ -319,6 +319,11 @@ TEST_F(SceneTest, AComponentsMoveOfItsObjectIsNewsToAllButItAndToWhatMovesTheObj
   EXPECT_EQ(crate.Position(), Vec3(9, 1, 0));
   EXPECT_EQ(mover.heard, moverHeard);
   EXPECT_EQ(other.heard, otherHeard + 1);
+
+  // The other may move it too, to the news of the first.
+  crate.SetPosition({3, 1, 0}, other);
+  EXPECT_EQ(mover.heard, moverHeard + 1);
+  EXPECT_EQ(other.heard, otherHeard + 1);
 }
 
 TEST_F(SceneTest, ATemplateWakesWholeAndItsPrototypeNever) {
