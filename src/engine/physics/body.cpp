@@ -33,7 +33,7 @@ int KeyOf(const void* address) {
 
 }  // namespace
 
-Body::Body(Collider& collider) : _collider(collider) {
+Body::Body(Collider& collider) : _collider(collider), _colliderRef(collider) {
   _bullet.setUserPointer(this);
   _bullet.setUserIndex(0);
   PublishKin();

@@ -29,6 +29,8 @@ class Body {
   static Body& Of(const btBroadphaseProxy& proxy) { return Of(*static_cast<btCollisionObject*>(proxy.m_clientObject)); }
 
   Collider& GetCollider() const { return _collider; }
+  /// The same, as a handle: made once, so that a query or a touch need not read the collider to make one.
+  const Ref<Collider>& ColliderRef() const { return _colliderRef; }
   btRigidBody& Bullet() { return _bullet; }
   const Volume& GetVolume() const { return _volume; }
 
@@ -101,6 +103,7 @@ class Body {
   static constexpr int kIgnores = 1 << 2;
 
   Collider& _collider;
+  Ref<Collider> _colliderRef;
   Ref<Rigidbody> _rigidbody;
   std::vector<Ref<Collider>> _ignored;
   /// Set while the body is in the world, to spare the walk over the near pairs the pointers to the collider, its

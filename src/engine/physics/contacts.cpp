@@ -24,7 +24,7 @@ void Contacts::FindTouches(CollisionWorld& world) {
   for (const auto& [a, b] : world.TriggerPairs()) {
     if (!world.Touch(*a, *b)) continue;
     const auto [older, younger] = a->Serial() < b->Serial() ? std::pair(a, b) : std::pair(b, a);
-    _touches.push_back({{older->Serial(), younger->Serial()}, older->GetCollider(), younger->GetCollider()});
+    _touches.push_back({{older->Serial(), younger->Serial()}, older->ColliderRef(), younger->ColliderRef()});
   }
   std::ranges::sort(_touches, {}, &Touch::serials);
 }

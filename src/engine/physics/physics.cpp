@@ -39,7 +39,7 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
     reach = *distance;
   });
   if (nearest == nullptr) return {};
-  return RaycastHit{nearest->GetCollider(), nearest->GetVolume().ClosestPoint(ray.At(reach)), reach};
+  return RaycastHit{nearest->ColliderRef(), nearest->GetVolume().ClosestPoint(ray.At(reach)), reach};
 }
 
 size_t Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
@@ -59,7 +59,7 @@ size_t Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>
     }
     if (hits.size() < found.size()) hits.push_back(homeless);
   });
-  for (size_t index = 0; index < hits.size(); ++index) found[index] = hits[index].body->GetCollider();
+  for (size_t index = 0; index < hits.size(); ++index) found[index] = hits[index].body->ColliderRef();
   return hits.size();
 }
 
