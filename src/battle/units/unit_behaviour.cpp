@@ -41,6 +41,11 @@ struct ContactLayers {
 
 }  // namespace
 
+// A pool makes its copies as the level loads: their lives' stats then find their room made.
+UnitBehaviour::UnitBehaviour(Fields fields) : _fields(std::move(fields)) {
+  if (_fields.stats) _statValues.Reserve(static_cast<int>(_fields.stats->stats.size()));
+}
+
 void UnitBehaviour::Awake() {
   _collider = Object().Get<CapsuleCollider>();
   _rigidbody = Object().Get<engine::Rigidbody>();

@@ -99,7 +99,7 @@ class UnitBehaviour : public foundation::BaseGameBehaviour, public IDamagable, p
   UnitColorChanger& ColorChanger() const;
 
  protected:
-  explicit UnitBehaviour(Fields fields) : _fields(std::move(fields)) {}
+  explicit UnitBehaviour(Fields fields);
 
   /// The owner of work that must end with this life.
   Lifetime Life() const { return _life; }

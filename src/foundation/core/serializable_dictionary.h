@@ -75,6 +75,8 @@ class SerializableDictionary {
   }
 
   void Clear() { _pairs.clear(); }
+  /// Makes room for that many pairs, so that adding up to them allocates nothing.
+  void Reserve(int count) { _pairs.reserve(static_cast<size_t>(std::max(count, 0))); }
 
   auto Keys() const { return std::views::keys(_pairs); }
   auto Values() const { return std::views::values(_pairs); }
