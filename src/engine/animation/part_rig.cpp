@@ -44,7 +44,8 @@ void PartRig::Pose(size_t state, float time, float fade) {
     };
   }
   for (const Part& part : _parts) {
-    if (!part.object) continue;
+    // A king's spare outfits, say, which are never shown in a battle.
+    if (!part.object || !part.object->IsActiveInHierarchy()) continue;
     Transform pose = part.rest;
     if (const std::optional<size_t> track = part.tracks[state]) {
       const TrackPose& moved = _trackPoses[*track];

@@ -13,7 +13,8 @@ namespace engine {
 
 class SceneObject;
 
-/// The objects that an animator's clips move. A part that the playing clip does not name rests.
+/// The objects that an animator's clips move. A part that the playing clip does not name rests. One that is hidden
+/// keeps its pose until the first frame in which it is shown again.
 class PartRig {
  public:
   /// The poses that the parts have now are their rest poses. Throws if a track names no object.

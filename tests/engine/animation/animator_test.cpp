@@ -93,6 +93,28 @@ TEST_F(AnimatorTest, TriggerWaitsForItsStateAndBehavioursFollowTheirs) {
   EXPECT_EQ(animator.Behaviours<Diary>().at(0)->text, "()(..");
 }
 
+TEST_F(AnimatorTest, AHiddenPartWaitsAndIsPosedOnceShown) {
+  const PartTrack sway{
+      .part = "Arm", .offset = {{0, Vec3(0)}, {1, Vec3(0, 2, 0)}}, .turn = {{0, Vec3(0)}, {1, Vec3(0, 80, 0)}}};
+  const Animator::Fields fields{.states = {{.name = "Sway", .length = 1, .loops = true, .tracks = {sway}}}};
+  AddAnimator(fields);
+  SceneObject& twin = Scene::Create("Twin");
+  const SceneObject& twinArm = twin.AddChild("Body").AddChild("Arm", {1, 0, 0});
+  twin.Add<Animator>(fields);
+  RunFrames(6);
+
+  SceneObject& body = *_figure.FindChild("Body");
+  body.SetActive(false);
+  const Vec3 hidden = _arm.LocalPosition();
+  RunFrames(20);
+  EXPECT_EQ(_arm.LocalPosition(), hidden);
+  body.SetActive(true);
+  RunFrames();
+  EXPECT_NE(_arm.LocalPosition(), hidden);
+  EXPECT_EQ(_arm.LocalPosition(), twinArm.LocalPosition());
+  EXPECT_EQ(_arm.LocalRotation(), twinArm.LocalRotation());
+}
+
 TEST_F(AnimatorTest, MisspeltNamesAreReported) {
   EXPECT_THROW(AddAnimator({.states = {{.name = "Idle", .next = "Idel"}}}), std::logic_error);
   AddAnimator({.states = {{.name = "Idle", .tracks = {{.part = "Leg"}}}}});
