@@ -7,7 +7,8 @@ namespace engine {
 
 /// Small blocks for what is made and undone again and again on the main thread: routine frames, event handlers,
 /// callbacks and the physics' own records. A block that is given back waits in a list of freed ones of its size for
-/// the next that asks for that size, so that a steady game needs no new memory. Larger blocks go to the heap.
+/// the next that asks for that size, so that a steady game needs no new memory. New blocks are cut from larger pieces,
+/// so that they lie together. Larger blocks go to the heap.
 /// Blocks are aligned as `operator new` aligns them. Each thread keeps lists of its own.
 namespace recycled {
 
