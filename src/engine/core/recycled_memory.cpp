@@ -15,7 +15,6 @@ constexpr std::size_t kClasses = 256;
 /// rest of the heap, however scattered that has become, and the physics' records, which are read in every step, stay
 /// on few pages and lines. Pieces are kept for as long as the process runs, as the lists keep their blocks.
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
-static_assert(kPieceBytes >= kClasses * kGrain);
 
 /// Under the address sanitizer, each block is followed by a stretch that stays poisoned, so that running past the
 /// end of a block is still caught as it is on the heap.
@@ -24,6 +23,7 @@ constexpr std::size_t kGuardBytes = kGrain;
 #else
 constexpr std::size_t kGuardBytes = 0;
 #endif
+static_assert(kPieceBytes >= kClasses * kGrain + kGuardBytes, "a piece holds the largest block");
 
 /// A freed block, linked to the next of its class.
 struct FreeBlock {
