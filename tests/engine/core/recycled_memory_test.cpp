@@ -48,7 +48,7 @@ TEST(RecycledMemoryTest, BlocksAreAlignedApartAndComeBackByClass) {
 
 #if __has_feature(address_sanitizer)
 TEST(RecycledMemoryDeathTest, TheSanitizerCatchesAUseBeyondOrAfterABlock) {
-  // Two blocks cut one after the other: running past the first must not land unseen in the second.
+  // Whether it was cut just now or given back before, a block is followed by its guard, never by another block.
   auto* first = static_cast<volatile std::byte*>(recycled::Take(48));
   void* second = recycled::Take(48);
   EXPECT_DEATH(first[48] = std::byte{1}, "use-after-poison");
