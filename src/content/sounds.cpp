@@ -149,4 +149,12 @@ Sound Defeat() {
       {.voices = 1, .gap = 1});
 }
 
+/// A short, dull "uh-uh": two falling notes, for a drop that is sent home.
+Sound Refused() {
+  return SoundClip::Make("Refused",
+                         {{.pitch = 440, .slide = 0.9f, .seconds = 0.08f, .volume = 0.16f},
+                          {.pitch = 311, .slide = 0.85f, .delay = 0.11f, .seconds = 0.13f, .volume = 0.16f}},
+                         {.voices = 1, .gap = 0.3f});
+}
+
 }  // namespace content

@@ -23,5 +23,6 @@ Sound Purchase();
 Sound CastleFalling();
 Sound Victory();
 Sound Defeat();
+Sound Refused();
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "battle/hands/collector_counter.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
@@ -33,6 +35,10 @@ void CollectorCounter::ChangeCount(int count) {
     ToggleMaxContent(true);
   }
   SetText(std::to_string(count));
+}
+
+void CollectorCounter::ShowKind(game_data::UnitTypes type) const {
+  for (const auto& [kind, icon] : _fields.kindIcons) icon->SetActive(kind == type);
 }
 
 void CollectorCounter::SetText(std::string_view text) {

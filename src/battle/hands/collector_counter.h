@@ -1,14 +1,16 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "battle/layer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "game_data/value_sets.h"
 
 namespace battle {
 
-/// The sign above the player's hand that tells how many units it holds, and when it is full.
+/// The sign above the player's hand that tells what kind of unit it holds, how many, and when it is full.
 class CollectorCounter final : public Component {
  public:
   struct Fields {
@@ -18,6 +20,8 @@ class CollectorCounter final : public Component {
     Ref<SceneObject> normalContent;
     Ref<Text> textField;
     Ref<Text> maxCountTextField;
+    /// A picture of each kind, of which it shows the one that the hand holds.
+    std::map<game_data::UnitTypes, Ref<SceneObject>> kindIcons;
   };
 
   explicit CollectorCounter(Fields fields) : _fields(fields) {}
@@ -26,6 +30,7 @@ class CollectorCounter final : public Component {
   void Disable() const { _fields.content->SetActive(false); }
 
   void ChangeCount(int count);
+  void ShowKind(game_data::UnitTypes type) const;
   /// The text pops.
   void SetText(std::string_view text);
   /// Showing one look hides the other.

@@ -3,41 +3,42 @@
 #include "battle/layer.h"
 #include "engine/core/math.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace battle {
 
 class UnitBehaviour;
 
-// Whether a finger's stroke goes over a figure, as the camera sees it.
+// Whether a finger's stroke goes over a figure, as the player sees it.
 //
-// A finger points at the ground. A figure stands up from the ground towards the camera, and so hides the strip of
-// ground behind it, from its feet to where the sight past its head comes down:
-//
-//        camera
-//              \  sight
-//               \
-//         head   o
-//                |\
-//                | \
-//         feet   o--x------------ ground
-//                   '-- one unit of height hides `lean` of ground
-//
-// Seen from above, that strip runs from the feet along `lean`, and is as wide as the figure. The stroke is the ground
-// that the finger went over in one frame. A stroke whose gap to the strip is zero or less has gone over the figure.
+// A finger points at the screen. A figure stands up from the ground towards the camera, and so covers more of the
+// screen than its feet do: a stroke over its head goes over it as much as one over its feet. So the stroke is
+// measured against the figure as the camera shows it, in pixels, and the finger's width is a number of pixels.
 
-/// How far along the ground one unit of height hides it, seen along `sight`, which must look down.
-Vec3 LeanOf(Vec3 sight);
+/// Where the finger went over the screen in one frame, in pixels.
+struct ScreenStroke {
+  Vec2 from;
+  Vec2 to;
+};
 
-/// Where the sight through that point comes down to the ground.
-Vec3 GroundBehind(Vec3 point, Vec3 lean);
+/// How near a stroke comes to a figure.
+struct StrokeGap {
+  /// In pixels from the figure's outline: zero or less when the stroke goes over it.
+  float pixels = 0;
+  /// How far along the stroke that is, from 0 at its start to 1 at its end.
+  float along = 0;
+};
 
-/// A sphere that holds every figure that a stroke could go over, with `reach` to spare.
+StrokeGap GapOnScreen(const UnitBehaviour& unit, const engine::Camera& camera, ScreenStroke stroke);
+
+/// A sphere that holds every figure that a stroke could go over with `reach` pixels to spare. None when the stroke
+/// does not meet the ground.
 struct StrokeSurroundings {
   Vec3 center;
   float radius = 0;
 };
-StrokeSurroundings SurroundingsOf(Vec3 from, Vec3 to, Vec3 lean, float reach);
-
-/// The gap between the stroke from `from` to `to` and the strip of ground that the figure hides.
-float GapToFigure(const UnitBehaviour& unit, Vec3 lean, Vec3 from, Vec3 to);
+std::optional<StrokeSurroundings> SurroundingsOf(const engine::Camera& camera, ScreenStroke stroke, float reach);
 
 }  // namespace battle

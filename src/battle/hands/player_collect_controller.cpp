@@ -1,12 +1,13 @@
 #include "battle/hands/player_collect_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/hands/collector_counter.h"
 #include "battle/hands/drop_indicator.h"
-#include "battle/hands/figure_reach.h"
+#include "battle/hands/refusal_marks.h"
 #include "battle/sides/actor_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "battle/territory/castle_wall.h"
@@ -15,6 +16,7 @@
 #include "battle/units/unit_behaviour.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/screen.h"
 #include "foundation/input/input_controller.h"
 
 namespace battle {
@@ -31,13 +33,14 @@ PlayerCollectController::PlayerCollectController(Fields fields)
     : UnitCollectController(std::move(fields.hand)),
       _interactionLayer(fields.interactionLayer),
       _fingerOffset(fields.fingerOffset),
-      _reach(fields.reach) {}
+      _fingerWidth(fields.fingerWidth) {}
 
 void PlayerCollectController::Initialize(ActorController& actor) {
   UnitCollectController::Initialize(actor);
   _mainCamera = Camera::Main();
   _dropIndicator = Object().GetInChildren<DropIndicator>();
   _counter = Object().GetInChildren<CollectorCounter>();
+  _refusals = Object().GetInChildren<RefusalMarks>();
   ShowLoad(false);
 }
 
@@ -57,10 +60,13 @@ void PlayerCollectController::Disable() {
   if (!IsEnabled()) return;
   DropUnits();
   UnitCollectController::Disable();
-  _lastAim.reset();
+  _lastFinger.reset();
+  _passedOver.clear();
   DisableIndicators();
   ShowLoad(false);
 }
+
+void PlayerCollectController::OnSentHome(Vec3 dropPoint) { _refusals->FlashDrop(dropPoint); }
 
 void PlayerCollectController::OnPointerDown() {
   if (!IsEnabled()) return;
@@ -70,7 +76,8 @@ void PlayerCollectController::OnPointerDown() {
 
 void PlayerCollectController::OnPointerUp() {
   _pointerDown = false;
-  _lastAim.reset();
+  _lastFinger.reset();
+  _passedOver.clear();
   if (!IsEnabled()) return;
   DisableIndicators();
   if (!IsDropping()) DropUnits();
@@ -84,47 +91,60 @@ void PlayerCollectController::OnUnitLost() {
 
 void PlayerCollectController::Tick() {
   if (!IsEnabled()) return;
-  if (_pointerDown && !IsDropping()) TryCollect();
-  _dropIndicator->Object().SetPosition(DropPoint() + kUp * kIndicatorLift);
+  if (_pointerDown && !IsDropping()) {
+    TryCollect();
+  } else {
+    _dropIndicator->Object().SetPosition(DropPoint() + kUp * kIndicatorLift);
+  }
 }
 
 bool PlayerCollectController::TryCollect() {
-  const Ray ray = _mainCamera->ScreenPointToRay(Input::PointerPosition());
-  const auto hit = Physics::Raycast(ray, kRayLength, _interactionLayer);
+  const Vec2 finger = Input::PointerPosition();
+  const auto hit = Physics::Raycast(_mainCamera->ScreenPointToRay(finger), kRayLength, _interactionLayer);
   if (!hit) return false;
   SetCollectorPosition(hit->point);
   UpdateNearestPushable();
   UpdateIndicators();
 
-  const Vec3 lastAim = std::exchange(_lastAim, hit->point).value_or(hit->point);
-  if (!UnitCollectController::TryCollect() && !TryCollectInReach(lastAim, hit->point, ray.direction)) return false;
-  _counter->ChangeCount(static_cast<int>(CollectedUnits().size()));
-  ShowLoad(true);
+  const Vec2 lastFinger = std::exchange(_lastFinger, finger).value_or(finger);
+  if (!UnitCollectController::TryCollect() && !TakePassedOver({lastFinger, finger})) return false;
+  CountLoad();
   HapticController::Instance()->StartLightHaptic();
   return true;
 }
 
-bool PlayerCollectController::TryCollectInReach(Vec3 from, Vec3 to, Vec3 sight) {
-  if (sight.y >= 0) return false;
-  const Vec3 lean = LeanOf(sight);
-  // The finger may have pointed at a wall's face rather than at the ground.
-  from = GroundBehind(from, lean);
-  to = GroundBehind(to, lean);
-  const StrokeSurroundings surroundings = SurroundingsOf(from, to, lean, _reach);
-  std::array<Ref<Collider>, kMostInReach> found;
-  const size_t count = Physics::OverlapSphere(surroundings.center, surroundings.radius, found, UnitLayer());
-
-  Ref<UnitBehaviour> nearest;
-  float nearestGap = _reach;
-  for (const Ref<Collider>& collider : std::span(found).first(count)) {
-    const auto unit = collider->Object().Get<UnitBehaviour>();
-    if (!unit || !Bundle().Accepts(*unit)) continue;
-    if (const float gap = GapToFigure(*unit, lean, from, to); gap < nearestGap) {
-      nearest = unit;
-      nearestGap = gap;
+bool PlayerCollectController::TakePassedOver(ScreenStroke stroke) {
+  const float reach = _fingerWidth * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+  if (const auto surroundings = SurroundingsOf(*_mainCamera, stroke, reach)) {
+    std::array<Ref<Collider>, kMostInReach> found;
+    const size_t count = Physics::OverlapSphere(surroundings->center, surroundings->radius, found, UnitLayer());
+    std::array<std::pair<StrokeGap, Ref<UnitBehaviour>>, kMostInReach> passed;
+    size_t passedCount = 0;
+    std::optional<std::pair<float, Ref<UnitBehaviour>>> refused;
+    for (const Ref<Collider>& collider : std::span(found).first(count)) {
+      const auto unit = collider->Object().Get<UnitBehaviour>();
+      if (!unit || unit->OwnerId() != OwnerId() || !unit->IsAlive() || unit->Collected()) continue;
+      const StrokeGap gap = GapOnScreen(*unit, *_mainCamera, stroke);
+      if (gap.pixels >= reach) continue;
+      if (!Bundle().Accepts(*unit)) {
+        if (!refused || gap.pixels < refused->first) refused.emplace(gap.pixels, unit);
+      } else if (std::ranges::find(_passedOver, unit) == _passedOver.end()) {
+        passed[passedCount++] = {gap, unit};
+      }
     }
+    const auto byWay = [](const auto& a, const auto& b) {
+      return a.first.along != b.first.along ? a.first.along < b.first.along : a.first.pixels < b.first.pixels;
+    };
+    std::ranges::sort(std::span(passed).first(passedCount), byWay);
+    for (const auto& [gap, unit] : std::span(passed).first(passedCount)) _passedOver.push_back(unit);
+    if (refused) _refusals->MarkUnit(*refused->second);
   }
-  return nearest && TryCollect(*nearest);
+  while (!_passedOver.empty()) {
+    const Ref<UnitBehaviour> next = _passedOver.front();
+    _passedOver.erase(_passedOver.begin());
+    if (next && TryCollect(*next)) return true;
+  }
+  return false;
 }
 
 Vec3 PlayerCollectController::GetFingerOffset() const {
@@ -132,14 +152,17 @@ Vec3 PlayerCollectController::GetFingerOffset() const {
 }
 
 void PlayerCollectController::UpdateIndicators(Vec3 position) {
-  const bool isInside = IsInTerritory(LandingPoint(position));
-  _dropIndicator->ChangeIndicator(isInside ? DropIndicatorType::Green : DropIndicatorType::Red);
-  Highlight(isInside && WouldPush() ? NearestPushable() : nullptr, position);
+  const std::optional<DropPlan> plan = PlanDrop(position);
+  const bool isRefused = !plan || plan->isSentHome;
+  const Vec3 aim = isRefused ? position : plan->aim;
+  _dropIndicator->ChangeIndicator(isRefused ? DropIndicatorType::Red : DropIndicatorType::Green);
+  _dropIndicator->Object().SetPosition(aim + kUp * kIndicatorLift);
+  Highlight(!isRefused && WouldPush(*plan) ? plan->target : nullptr, aim);
 }
 
-bool PlayerCollectController::WouldPush() const {
-  if (IsEmpty() || CurrentType() == game_data::UnitTypes::Archer) return false;
-  const auto wall = NearestPushable().As<CityWall>();
+bool PlayerCollectController::WouldPush(const DropPlan& plan) const {
+  if (IsEmpty() || CurrentType() == game_data::UnitTypes::Archer || !plan.target) return false;
+  const auto wall = plan.target.As<CityWall>();
   return !wall || !wall->IsMaxPos();
 }
 
@@ -157,6 +180,12 @@ void PlayerCollectController::Highlight(Ref<IPushable> pushable, Vec3 position) 
   _dropIndicator->ShowPush(push);
 }
 
+void PlayerCollectController::CountLoad() {
+  _counter->ChangeCount(static_cast<int>(CollectedUnits().size()));
+  _counter->ShowKind(CurrentType());
+  ShowLoad(true);
+}
+
 void PlayerCollectController::ShowLoad(bool show) {
   if (show) {
     _dropIndicator->Enable();
@@ -164,6 +193,7 @@ void PlayerCollectController::ShowLoad(bool show) {
   } else {
     _dropIndicator->Disable();
     _counter->Disable();
+    _refusals->HideUnitSign();
   }
 }
 

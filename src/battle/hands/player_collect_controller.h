@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "battle/hands/figure_reach.h"
 #include "battle/hands/unit_collect_controller.h"
 #include "engine/render/camera.h"
 
@@ -9,6 +11,7 @@ namespace battle {
 
 class CollectorCounter;
 class DropIndicator;
+class RefusalMarks;
 
 /// The hand that follows the player's finger. It sweeps up a unit a frame while the finger is down, shows where they
 /// would land and what they would push, and drops them when the finger lifts.
@@ -20,8 +23,8 @@ class PlayerCollectController final : public UnitCollectController {
     LayerMask interactionLayer;
     /// How far ahead of the finger units land, so that it does not cover them.
     float fingerOffset = 3;
-    /// How much wider than its body a unit is to the finger. One number here spares every unit a second collider.
-    float reach = 0;
+    /// How near a figure a finger takes it, as a share of the screen's shorter side.
+    float fingerWidth = 0;
   };
 
   explicit PlayerCollectController(Fields fields);
@@ -39,7 +42,8 @@ class PlayerCollectController final : public UnitCollectController {
   Vec3 GetFingerOffset() const;
   Ref<IPushable> TutorialNearestPushable() const { return NearestPushable(); }
 
-  /// Shows whether units could land there, and lights up what they would push.
+  /// Shows what a drop there would do: where the units would land, whether they would be sent home, and what they
+  /// would push.
   void UpdateIndicators(Vec3 position);
   void UpdateIndicators() { UpdateIndicators(DropPoint()); }
   void DisableIndicators() { Highlight({}, {}); }
@@ -47,24 +51,29 @@ class PlayerCollectController final : public UnitCollectController {
  private:
   void RegisterEvents() override;
   void UnregisterEvents() override;
+  void OnSentHome(Vec3 dropPoint) override;
   void OnPointerDown();
   void OnPointerUp();
   void OnUnitLost();
 
-  /// Takes the figure nearest to the finger's stroke over the ground, as it looks along `sight`.
-  bool TryCollectInReach(Vec3 from, Vec3 to, Vec3 sight);
-  bool WouldPush() const;
+  /// Notes the figures that the finger went over since the last frame, and takes the first of them that it may.
+  bool TakePassedOver(ScreenStroke stroke);
+  bool WouldPush(const DropPlan& plan) const;
   void Highlight(Ref<IPushable> pushable, Vec3 position);
   void ShowLoad(bool show);
+  void CountLoad();
 
   LayerMask _interactionLayer;
   float _fingerOffset;
-  float _reach;
+  float _fingerWidth;
   Ref<Camera> _mainCamera;
   Ref<DropIndicator> _dropIndicator;
   Ref<CollectorCounter> _counter;
-  /// The ground that the finger pointed at a frame ago, in this press.
-  std::optional<Vec3> _lastAim;
+  Ref<RefusalMarks> _refusals;
+  /// Where the finger was a frame ago, in this press, in pixels.
+  std::optional<Vec2> _lastFinger;
+  /// Figures that the finger has gone over in this press and that the hand has not taken yet, in the order passed.
+  std::vector<Ref<UnitBehaviour>> _passedOver;
   bool _pointerDown = false;
 };
 

@@ -20,6 +20,8 @@ namespace battle {
 namespace {
 
 constexpr float kDropScatter = 0.2f;
+/// How far inside the wall that they push units come down.
+constexpr float kBehindWall = 1;
 /// How long a bundle of any size takes to leave the hand.
 constexpr float kReleaseSeconds = 0.2f;
 
@@ -43,12 +45,18 @@ void UnitCollectController::Dispose() {
   if (!std::exchange(_isInitialized, false)) return;
   Disable();
   _dropRoutine.Stop();
-  for (const Ref<UnitBehaviour>& unit : std::exchange(_leaving, {})) {
-    if (unit) LetGo(*unit, _leavingFor);
+  if (std::optional<Release> release = std::exchange(_release, std::nullopt)) {
+    for (const Ref<UnitBehaviour>& unit : release->units) {
+      if (unit) LetGo(*unit, release->plan);
+    }
   }
-  _dropState = DropState::None;
   UnregisterEvents();
   Object().SetActive(false);
+}
+
+void UnitCollectController::OnDisable() {
+  // The release routine has ended with the object. What it had not let go of is still carried.
+  _release.reset();
 }
 
 std::span<const Ref<UnitBehaviour>> UnitCollectController::CollectedUnits() const {
@@ -67,10 +75,25 @@ void UnitCollectController::UpdateNearestPushable(Vec3 position) {
 
 bool UnitCollectController::IsInTerritory(Vec3 point) const { return _actor->WallController()->Contains(point); }
 
-Vec3 UnitCollectController::LandingPoint(Vec3 dropPoint) const {
-  const Ref<IPushable> pushable = _nearestPushable ? _nearestPushable : _actor->GetNearestPushable(dropPoint);
-  const auto wall = pushable.As<CityWall>();
-  return wall ? dropPoint - wall->PushDirection() : dropPoint;
+std::optional<DropPlan> UnitCollectController::PlanDrop(Vec3 dropPoint) const {
+  DropPlan plan{.target = _nearestPushable ? _nearestPushable : _actor->GetNearestPushable(dropPoint),
+                .aim = dropPoint,
+                .landing = dropPoint};
+  if (const auto wall = plan.target.As<CityWall>()) {
+    // A wall that has come in past the point is still what the drop aims at, while it is in reach.
+    const Vec3 push = wall->PushDirection();
+    const float beyond = glm::dot(dropPoint - wall->Object().Position(), push);
+    if (beyond > 0 && beyond < _actor->DropPointThreshold()) plan.aim -= push * beyond;
+    plan.landing = plan.aim - push * kBehindWall;
+  }
+  const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < CastleBehaviour::kRadius;
+  if (!(isOnCastle && _actor->IsPlayer()) && IsInTerritory(plan.landing)) return plan;
+
+  const auto home = std::ranges::find_if(_fields.spawnPoints, [this](const Ref<SceneObject>& spawnPoint) {
+    return IsInTerritory(spawnPoint->Position());
+  });
+  if (home == _fields.spawnPoints.end()) return std::nullopt;
+  return DropPlan{.aim = dropPoint, .landing = (*home)->Position(), .isSentHome = true};
 }
 
 bool UnitCollectController::TryCollect(UnitBehaviour& unit) {
@@ -99,56 +122,42 @@ bool UnitCollectController::TryCollect(Vec3 collectPos) {
 
 bool UnitCollectController::DropUnits(Action onComplete) {
   if (!CanDrop()) return false;
-  const Vec3 scatter = Random().InsideUnitSphere() * Vec3(kDropScatter, 0, kDropScatter);
-  return DropUnits(DropPoint() + scatter, std::move(onComplete));
+  std::optional<DropPlan> plan = PlanDrop(DropPoint());
+  if (plan && !plan->isSentHome) plan->landing += Random().InsideUnitSphere() * Vec3(kDropScatter, 0, kDropScatter);
+  return StartRelease(DropPoint(), plan, std::move(onComplete));
 }
 
 bool UnitCollectController::DropUnits(Vec3 dropPoint, Action onComplete) {
   if (!CanDrop()) return false;
+  return StartRelease(dropPoint, PlanDrop(dropPoint), std::move(onComplete));
+}
+
+bool UnitCollectController::CanDrop() const { return _isEnabled && !IsEmpty() && !_release && !_actor->IsDefeated(); }
+
+bool UnitCollectController::StartRelease(Vec3 dropPoint, const std::optional<DropPlan>& plan, Action onComplete) {
   _isDropping = true;
   tween::Delay(this, kDroppingSeconds, [this] { _isDropping = false; });
-  if (IsSentBack(dropPoint)) return SendHome(std::move(onComplete));
-  ReleaseBundle(dropPoint, DropState::Releasing, std::move(onComplete));
-  return true;
-}
-
-bool UnitCollectController::CanDrop() const {
-  return _isEnabled && !IsEmpty() && _dropState == DropState::None && !_actor->IsDefeated();
-}
-
-bool UnitCollectController::IsSentBack(Vec3 dropPoint) const {
-  const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < CastleBehaviour::kRadius;
-  // Where they come down counts: a drop on the wall itself goes to that wall.
-  return (isOnCastle && _actor->IsPlayer()) || !IsInTerritory(LandingPoint(dropPoint));
-}
-
-bool UnitCollectController::SendHome(Action onComplete) {
-  const auto point = std::ranges::find_if(_fields.spawnPoints, [this](const Ref<SceneObject>& spawnPoint) {
-    return IsInTerritory(spawnPoint->Position());
-  });
-  if (point == _fields.spawnPoints.end()) return false;
-  ReleaseBundle((*point)->Position(), DropState::ReleasingHome, std::move(onComplete));
-  return true;
-}
-
-void UnitCollectController::ReleaseBundle(Vec3 dropPoint, DropState state, Action onComplete) {
-  _dropState = state;
-  _leaving.assign(CollectedUnits().begin(), CollectedUnits().end());
-  _leavingFor = dropPoint;
+  // Sent home, with no home in the territory: the bundle stays in the hand.
+  if (!plan) return false;
+  if (plan->isSentHome) {
+    Audio::Play(_fields.refusedSound);
+    OnSentHome(dropPoint);
+  }
+  _release = Release{.plan = *plan, .units = {CollectedUnits().begin(), CollectedUnits().end()}};
   _dropRoutine = StartRoutine(ReleaseRoutine(std::move(onComplete)));
+  return true;
 }
 
 Routine UnitCollectController::ReleaseRoutine(Action onComplete) {
   const double start = Time::Now();
-  const float interval = kReleaseSeconds / static_cast<float>(_leaving.size());
-  for (size_t index = 0; index < _leaving.size(); ++index) {
-    if (const Ref<UnitBehaviour> unit = _leaving[index]) LetGo(*unit, _leavingFor);
+  const float interval = kReleaseSeconds / static_cast<float>(_release->units.size());
+  for (size_t index = 0; index < _release->units.size(); ++index) {
+    if (const Ref<UnitBehaviour> unit = _release->units[index]) LetGo(*unit, _release->plan);
     // A wait lasts a frame at least, so a large bundle keeps to its time by releasing several units in one.
     const float wait = interval * static_cast<float>(index + 1) - static_cast<float>(Time::Now() - start);
     if (wait > Time::kTolerance) co_await Seconds(wait);
   }
-  _leaving.clear();
-  _dropState = DropState::None;
+  _release.reset();
   onComplete();
   _unitsDropped.Invoke();
   if (_actor->IsPlayer()) HapticController::Instance()->StartLightHaptic();
@@ -156,26 +165,23 @@ Routine UnitCollectController::ReleaseRoutine(Action onComplete) {
 }
 
 void UnitCollectController::Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {
-  if (_isEnabled) LetGo(unit, dropPoint, std::move(onDropped), isAiDrop);
+  if (!_isEnabled) return;
+  if (const std::optional<DropPlan> plan = PlanDrop(dropPoint)) LetGo(unit, *plan, std::move(onDropped), isAiDrop);
 }
 
-void UnitCollectController::LetGo(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {
+void UnitCollectController::LetGo(UnitBehaviour& unit, const DropPlan& plan, Action onDropped, bool isAiDrop) {
   if (!_activeCollector->TryDrop(unit, isAiDrop)) return;
-  const bool isSentHome = _dropState == DropState::ReleasingHome;
-  if (!_nearestPushable) UpdateNearestPushable(dropPoint);
-  if (const auto wall = _nearestPushable.As<CityWall>(); wall && !isSentHome) dropPoint -= wall->PushDirection();
-  unit.Drop(dropPoint, {this, [this, dropped = Ref(unit), dropPoint, isSentHome, done = std::move(onDropped)] {
-                          Land(*dropped, dropPoint, isSentHome, done);
-                        }});
+  unit.Drop(plan.landing,
+            {this, [this, dropped = Ref(unit), plan, done = std::move(onDropped)] { Land(*dropped, plan, done); }});
 }
 
-void UnitCollectController::Land(UnitBehaviour& unit, Vec3 point, bool isSentHome, const Action& onDropped) {
+void UnitCollectController::Land(UnitBehaviour& unit, const DropPlan& plan, const Action& onDropped) {
   unit.ToggleCollision(true);
   unit.TogglePhysic(true);
   onDropped();
-  if (!SessionController::IsRunning() || isSentHome || !_nearestPushable) return;
+  if (!SessionController::IsRunning() || plan.isSentHome || !plan.target) return;
   const auto pusher = Ref(unit).As<PusherBehaviour>();
-  if (pusher && pusher->IsFree()) _nearestPushable->AddPusher(*pusher, point);
+  if (pusher && pusher->IsFree()) plan.target->AddPusher(*pusher, plan.landing);
 }
 
 }  // namespace battle

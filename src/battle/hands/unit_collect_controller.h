@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,19 @@ namespace battle {
 class ActorController;
 class IPushable;
 
+/// What a drop at a point does. One function decides it, for the player's mark and for the release alike, and the
+/// bundle keeps it until its last unit has landed.
+struct DropPlan {
+  /// What the landing pushers push; empty when they push nothing.
+  Ref<IPushable> target;
+  /// Where the drop is aimed, and the mark stands: the point itself, or the line of a wall that has come in past it.
+  Vec3 aim{};
+  /// Where the units come down: a step behind the wall that they push, or a spawn point when they are sent home.
+  Vec3 landing{};
+  /// Sent back to a spawn point, where the units stand idle.
+  bool isSentHome = false;
+};
+
 /// A side's hand. It picks the side's units up one by one and drops them all at one point, where the pushers take
 /// to the nearest wall or the castle. A drop outside the territory, or on the player's castle, is sent back home.
 class UnitCollectController : public Component, public IHasOwner {
@@ -31,6 +45,8 @@ class UnitCollectController : public Component, public IHasOwner {
     /// Each unit's, and the bunch's as the last leaves the hand. An opponent's hand is silent.
     Sound pickUpSound;
     Sound dropSound;
+    /// A drop that is sent home.
+    Sound refusedSound;
   };
 
   explicit UnitCollectController(Fields fields) : _fields(std::move(fields)) {}
@@ -78,6 +94,9 @@ class UnitCollectController : public Component, public IHasOwner {
   /// Moves the hand there first.
   bool TryCollect(Vec3 collectPos);
 
+  /// What a drop there would do now. None when it would be sent home and there is no home to go to.
+  std::optional<DropPlan> PlanDrop(Vec3 dropPoint) const;
+
   // Each tells whether a drop started. None starts while units are still leaving the hand.
 
   /// Near `DropPoint`.
@@ -94,32 +113,31 @@ class UnitCollectController : public Component, public IHasOwner {
   UnitCollector& Bundle() const { return *_activeCollector; }
   LayerMask UnitLayer() const { return _fields.unitLayer; }
   bool IsInTerritory(Vec3 point) const;
-  /// Where units let go at that point come down: a step behind the wall that they will push.
-  Vec3 LandingPoint(Vec3 dropPoint) const;
   /// From the start of a drop until its last unit has left the hand.
-  bool IsReleasing() const { return _dropState == DropState::Releasing || _dropState == DropState::ReleasingHome; }
+  bool IsReleasing() const { return _release.has_value(); }
+  /// Whether a drop may start now.
+  bool CanDrop() const;
 
   virtual void RegisterEvents() {}
   virtual void UnregisterEvents() {}
+  /// A drop that was asked for there has been sent home.
+  virtual void OnSentHome(Vec3 /*dropPoint*/) {}
 
  private:
-  /// Where the bundle is, from a drop request until its last unit has left the hand. A new drop starts from `None`.
-  enum class DropState : uint8_t {
-    None,
-    /// The units leave one by one, and as they land, pushers take to the wall or castle nearest the drop point.
-    Releasing,
-    /// The same for a drop that was sent back to a spawn point, where they push nothing.
-    ReleasingHome,
+  /// A bundle that is leaving the hand, and what its drop does.
+  struct Release {
+    DropPlan plan;
+    /// In the order in which they leave.
+    std::vector<Ref<UnitBehaviour>> units;
   };
 
-  bool CanDrop() const;
-  bool IsSentBack(Vec3 dropPoint) const;
-  bool SendHome(Action onComplete);
-  void ReleaseBundle(Vec3 dropPoint, DropState state, Action onComplete);
+  void OnDisable() override;
+
+  bool StartRelease(Vec3 dropPoint, const std::optional<DropPlan>& plan, Action onComplete);
   Routine ReleaseRoutine(Action onComplete);
-  /// Lets go of one carried unit, which lands at the point and then pushes, unless it was sent home.
-  void LetGo(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
-  void Land(UnitBehaviour& unit, Vec3 point, bool isSentHome, const Action& onDropped);
+  /// Lets go of one carried unit, which lands and then does what the plan says.
+  void LetGo(UnitBehaviour& unit, const DropPlan& plan, Action onDropped = {}, bool isAiDrop = false);
+  void Land(UnitBehaviour& unit, const DropPlan& plan, const Action& onDropped);
 
   Fields _fields;
   Event<> _unitsDropped;
@@ -128,11 +146,8 @@ class UnitCollectController : public Component, public IHasOwner {
   Ref<IPushable> _nearestPushable;
   float _movementHeight = 0;
 
-  DropState _dropState = DropState::None;
   RoutineHandle _dropRoutine;
-  /// The units of the bundle that is leaving, and where they go.
-  std::vector<Ref<UnitBehaviour>> _leaving;
-  Vec3 _leavingFor;
+  std::optional<Release> _release;
 
   bool _isInitialized = false;
   bool _isEnabled = false;

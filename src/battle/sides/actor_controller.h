@@ -80,6 +80,8 @@ class ActorController : public foundation::BaseGameBehaviour {
 
   /// What pushers dropped at that point would push; empty if nothing is in reach.
   virtual Ref<IPushable> GetNearestPushable(Vec3 currentPosition) const;
+  /// How near a wall's line a drop must be to push it.
+  float DropPointThreshold() const { return _fields.dropPointThreshold; }
   /// The distance across to the wall's line, wherever the wall ends.
   static float GetNearestWall(Vec3 currentPosition, const CityWall& wall);
 
@@ -90,7 +92,6 @@ class ActorController : public foundation::BaseGameBehaviour {
   void AddCurrency() const;
 
  protected:
-  float DropPointThreshold() const { return _fields.dropPointThreshold; }
   /// The castle, if a drop at that point is beside it and in its reach.
   Ref<IPushable> CastleInReach(Vec3 position) const;
 

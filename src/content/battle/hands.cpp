@@ -3,6 +3,7 @@
 #include "battle/hands/collector_counter.h"
 #include "battle/hands/drop_indicator.h"
 #include "battle/hands/player_collect_controller.h"
+#include "battle/hands/refusal_marks.h"
 #include "battle/hands/unit_ragdoll_model.h"
 #include "battle/units/unit_color_changer.h"
 #include "content/battle/layers.h"
@@ -13,6 +14,7 @@
 #include "content/ui/kit.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/canvas.h"
+#include "foundation/helpers/billboard.h"
 
 namespace content {
 namespace {
@@ -25,7 +27,8 @@ constexpr float kHandHeight = 7;
 constexpr float kCarryDepth = 2;
 /// They are nearer to the camera than the units on the ground, and would look larger.
 constexpr float kDummyScale = 0.78f;
-constexpr float kFingerReach = 0.7f;
+/// About 30 pixels of a 540 wide screen.
+constexpr float kFingerWidth = 1.0f / 18;
 /// Units land a little ahead of the finger, where it does not cover them, but not so far that a finger on a wall would
 /// send them past it. The finger's ray lands on walls as well as on the ground, so that one on a wall means that wall.
 constexpr float kFingerOffset = 1;
@@ -83,6 +86,20 @@ SceneObject& AddMarker(SceneObject& parent, std::string name, Asset<Mesh> mesh) 
   return renderer.Object();
 }
 
+/// A drop sent home flashes where it was asked for; a unit of another kind than the bundle's shows a sign above it.
+void BuildRefusalMarks(SceneObject& hand) {
+  constexpr float kSignScale = 0.42f;
+  SceneObject& marks = hand.AddChild("Refusals");
+  SceneObject& flash = AddMarker(marks, "DropFlash", Shared<RedMarkerMesh>());
+  SceneObject& sign = marks.AddChild("UnitSign");
+  sign.Add<foundation::Billboard>();
+  // The marker lies flat; stood up, it faces the camera.
+  SceneObject& face = AddMarker(sign, "Face", Shared<RedMarkerMesh>());
+  face.SetLocalRotation(AngleAxis(-90, kRight));
+  face.SetLocalScale(Vec3(kSignScale));
+  marks.Add<battle::RefusalMarks>({.unitSign = sign, .dropFlash = flash});
+}
+
 void BuildDropIndicator(SceneObject& hand) {
   SceneObject& indicator = hand.AddChild("DropIndicator");
   SceneObject& content = indicator.AddChild("Content");
@@ -100,10 +117,15 @@ SceneObject& AddPlate(SceneObject& sign, Color color) {
   return plate;
 }
 
+/// At the sign's left end, of the kind that the hand holds.
+Ref<SceneObject> AddKindIcon(SceneObject& sign, std::string_view picture) {
+  return kit::AddIcon(sign, kit::At({-128, 0}, {92, 92}), picture).Object();
+}
+
 void BuildCounter(SceneObject& holder) {
   constexpr float kCanvasUnit = 0.0135f;
   SceneObject& counter = holder.AddChild("Counter");
-  SceneObject& sign = AddElement(counter, "Sign", kit::At({}, {270, 104}));
+  SceneObject& sign = AddElement(counter, "Sign", kit::At({}, {370, 104}));
   sign.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = false});
   sign.SetLocalScale(Vec3(kCanvasUnit));
   sign.SetLocalPosition(kUp * 1.9f);
@@ -111,9 +133,12 @@ void BuildCounter(SceneObject& holder) {
       {.content = sign,
        .maxContent = AddPlate(sign, palette::kOrange),
        .normalContent = AddPlate(sign, palette::kInk),
-       .textField = kit::AddLabel(sign, kit::At({-58, 2}, {100, 96}), "0", {.size = 66}),
+       .textField = kit::AddLabel(sign, kit::At({-8, 2}, {100, 96}), "0", {.size = 66}),
        .maxCountTextField =
-           kit::AddLabel(sign, kit::At({56, -2}, {120, 70}), "", {.size = 46, .align = HorizontalAlign::Left})});
+           kit::AddLabel(sign, kit::At({106, -2}, {120, 70}), "", {.size = 46, .align = HorizontalAlign::Left}),
+       .kindIcons = {{UnitTypes::Pusher, AddKindIcon(sign, "units/grunt")},
+                     {UnitTypes::Giant, AddKindIcon(sign, "units/giant")},
+                     {UnitTypes::Archer, AddKindIcon(sign, "units/archer")}}});
 }
 
 }  // namespace
@@ -142,12 +167,14 @@ void BuildPlayerHand(SceneObject& side, HandPlaces places) {
   battle::UnitCollectController::Fields fields = BuildHand(hand, std::move(places));
   fields.pickUpSound = Shared<UnitPickedUp>();
   fields.dropSound = Shared<UnitsDropped>();
+  fields.refusedSound = Shared<Refused>();
   BuildDropIndicator(hand);
+  BuildRefusalMarks(hand);
   BuildCounter(*fields.collectorsHolder);
   hand.Add<battle::PlayerCollectController>({.hand = fields,
                                              .interactionLayer = LayerMask::Of({kGroundLayer, kWallLayer}),
                                              .fingerOffset = kFingerOffset,
-                                             .reach = kFingerReach});
+                                             .fingerWidth = kFingerWidth});
 }
 
 }  // namespace content

@@ -342,7 +342,7 @@ TEST_F(TutorialSteps, AStepThatEndsWithADropWaitsForTheFingerToLetGo) {
   Player().SetCurrentWall(North());
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Hint()); }, 5));
   _finger.Press(PickUpPoint(Player()));
-  _finger.Rest(0.3f);
+  _finger.Rest(0.05f);
   const int carried = Player().CollectedUnitCount();
   ASSERT_GT(carried, 0);
   const auto idle = std::ranges::find_if(Player().OwnedUnits(), [](const auto& unit) { return !unit->Collected(); });
@@ -351,7 +351,7 @@ TEST_F(TutorialSteps, AStepThatEndsWithADropWaitsForTheFingerToLetGo) {
   North().AddPusher(*idle->As<PusherBehaviour>(), {});
   RunSeconds(1);
   EXPECT_EQ(Step(), "CollectNewUnit");
-  EXPECT_EQ(Player().CollectedUnitCount(), carried) << "nothing is dropped where the finger happens to be";
+  EXPECT_GE(Player().CollectedUnitCount(), carried) << "nothing is dropped where the finger happens to be";
 
   const auto pushers = std::ssize(North().Pushers());
   _finger.MoveTo(DropPoint(Player(), North()));

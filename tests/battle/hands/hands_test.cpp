@@ -10,6 +10,8 @@
 #include "battle/territory/castle_wall.h"
 #include "battle/territory/castle_wall_controller.h"
 #include "battle/units/placed_units_test.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace battle {
@@ -52,6 +54,9 @@ class PlayerHandTest : public HandTest {
     HandTest::SetUp();
     InGameCamera::SetLocked(true);
   }
+
+  /// About 30 pixels of a 540 wide screen.
+  static float FingerWidth() { return static_cast<float>(std::min(Screen::Width(), Screen::Height())) / 18; }
 
   /// Moves the pressed finger so that the drop point is there.
   void AimAt(Vec3 point) {
@@ -115,7 +120,7 @@ TEST_F(HandTest, ABundleOfAnySizeLeavesInAFifthOfASecond) {
 }
 
 TEST_F(HandTest, ADropOnTheCastleOrOutsideIsSentBackAndPushesNothing) {
-  for (const Vec3& point : {kHome + Vec3(3, 0, 0), kAtNorthWall + Vec3(0, 0, 3)}) {
+  for (const Vec3& point : {kHome + Vec3(3, 0, 0), kAtNorthWall + Vec3(0, 0, 7)}) {
     const Ref<UnitBehaviour> unit = Fill(1).front();
     Hand().SetCollectorPosition(point);
     RunSeconds(0.4);
@@ -273,23 +278,30 @@ TEST_F(PlayerHandTest, TheMarkTellsAPushFromAWalkHomeAndLightsTheWholeOfWhatWoul
   EXPECT_TRUE(lit().empty());
 }
 
-TEST_F(PlayerHandTest, APressOnAnyPartOfAFigureTakesItButOneBesideItDoesNot) {
+TEST_F(PlayerHandTest, APressOnAFigureOrWithinAFingersWidthOfItTakesIt) {
   struct Case {
     UnitTypes type;
-    Vec3 offset;
+    /// From the middle of the figure, in heights of the figure up the screen and finger widths beside its outline.
+    float up;
+    float aside;
     bool takes;
   };
-  for (const auto& [type, offset, takes] : {
-           Case{UnitTypes::Pusher, {0, 0, 0}, true},
-           Case{UnitTypes::Pusher, {0, 2.2f, 0}, true},
-           Case{UnitTypes::Pusher, {1, 1, 0}, true},
-           Case{UnitTypes::Giant, {0, 3.2f, 0}, true},
-           Case{UnitTypes::Pusher, {2, 1, 0}, false},
+  for (const auto& [type, up, aside, takes] : {
+           Case{UnitTypes::Pusher, 0, -1, true},
+           Case{UnitTypes::Pusher, 0.45f, -1, true},
+           Case{UnitTypes::Giant, 0.45f, -1, true},
+           Case{UnitTypes::Pusher, 0, 0.6f, true},
+           Case{UnitTypes::Pusher, 0, 1.4f, false},
        }) {
     const auto unit = Place(kPlayerId, kAtNorthWall - kForward, type);
-    _finger.Press(OnScreen(unit->Position() + offset));
+    const float height = unit->Collider().Height();
+    const Vec2 feet = OnScreen(unit->Position());
+    const Vec2 middle = OnScreen(unit->Position() + kUp * (height / 2));
+    const float halfWidth = glm::distance(middle, OnScreen(unit->Position() + kUp * (height / 2) + kRight * 0.5f));
+    const Vec2 press = middle + (middle - feet) * (up * 2) + Vec2(aside < 0 ? 0 : halfWidth + aside * FingerWidth(), 0);
+    _finger.Press(press);
     _finger.Rest(0.05f);
-    EXPECT_EQ(unit->Collected(), takes) << offset.x << ", " << offset.y;
+    EXPECT_EQ(unit->Collected(), takes) << up << ", " << aside;
     unit->HandleDeath(true);
     _finger.Release();
   }
@@ -341,6 +353,165 @@ TEST_F(PlayerHandTest, DisablingItDropsTheWholeBundleOnceAndTheLiftedFingerIsNot
   const auto underThePointer = Place(kPlayerId, Hand().CollectPoint());
   RunSeconds(0.2);
   EXPECT_FALSE(underThePointer->Collected());
+}
+
+TEST_F(PlayerHandTest, WhatTheMarkShowsAtTheReleaseIsWhatTheReleaseDoes) {
+  const Ref<CastleBehaviour> castle = Side(kPlayerId).Castle();
+  // What the mark says: "home" when it is red, else what it lights up, or "stay" when it lights nothing.
+  const auto shown = [&]() -> std::string {
+    if (Shows("DropIndicator/Content/Red")) return "home";
+    for (const Ref<CityWall>& wall : Side(kPlayerId).WallController()->Walls()) {
+      if (wall->Object().FindChild("Glow")->IsActive()) return fmt::format("wall {}", wall->Object().Name());
+    }
+    for (const Ref<CastleWall>& side : castle->Walls()) {
+      if (side->Object().FindChild("Glow")->IsActive()) return fmt::format("castle {}", side->Object().Name());
+    }
+    return "stay";
+  };
+  const auto done = [&](const Units& units) -> std::string {
+    const auto isHome = [](const auto& unit) {
+      return glm::distance(unit->Position(), kReturnPoint) < 2 && IsFree(unit);
+    };
+    if (std::ranges::all_of(units, isHome)) return "home";
+    for (const Ref<CityWall>& wall : Side(kPlayerId).WallController()->Walls()) {
+      if (wall->Pushers().size() == units.size()) return fmt::format("wall {}", wall->Object().Name());
+    }
+    for (const Ref<CastleWall>& side : castle->Walls()) {
+      if (side->Pushers().size() == units.size()) return fmt::format("castle {}", side->Object().Name());
+    }
+    return std::ranges::all_of(units, IsFree) ? "stay" : "split";
+  };
+  struct Case {
+    std::string_view where;
+    Vec3 point;
+    std::string_view does;
+  };
+  for (const auto& [where, point, does] : {
+           Case{"at a wall", kAtNorthWall, "wall North"},
+           Case{"just past a wall", kAtNorthWall + kForward * 2.5f, "wall North"},
+           Case{"far past a wall", kAtNorthWall + kForward * 6.5f, "home"},
+           Case{"on the castle", kHome + Vec3(1, 0, 1), "home"},
+           Case{"beside the castle's south side", kHome - kForward * 4.2f, "castle South"},
+           Case{"beside its west side", kHome + kRight * 4.2f, "castle West"},
+           Case{"beside its east side", kHome - kRight * 4.2f, "castle East"},
+           Case{"beside its north side", kHome + kForward * 4.2f, "castle North"},
+           Case{"on open floor, out of reach of the walls and the castle", kHome + Vec3(4.8f, 0, -4.8f), "stay"},
+       }) {
+    const Units units = SpawnUnits(kPlayerId, 3, kYard + kRight);
+    Sweep(units);
+    AimAt(point);
+    EXPECT_EQ(shown(), does) << where;
+    _finger.Release();
+    RunSeconds(1.5);
+    EXPECT_EQ(done(units), does) << where;
+    for (const auto& unit : units) unit->HandleDeath(true);
+    for (const Ref<CastleWall>& side : castle->Walls()) side->RemovePushers();
+    RunSeconds(1);
+  }
+}
+
+TEST_F(PlayerHandTest, AMarkOnAWallThatComesInFollowsItAndTheUnitsGoThere) {
+  const Units units = SpawnUnits(kPlayerId, 4, kYard);
+  Sweep(units);
+  AimAt(kAtNorthWall);
+  const Vec3 wallWas = NorthWall().Object().Position();
+  NorthWall().Object().SetPosition(wallWas - kForward * 2.0f);
+  RunFrames(2);
+  EXPECT_TRUE(Shows("DropIndicator/Content/Green/Push"));
+  EXPECT_LE(Hand().Object().FindChild("DropIndicator")->Position().z, NorthWall().Object().Position().z + 0.01f);
+
+  _finger.Release();
+  RunSeconds(1);
+  EXPECT_EQ(NorthWall().Pushers().size(), units.size());
+  for (const auto& unit : units) EXPECT_LT(unit->Position().z, NorthWall().Object().Position().z);
+}
+
+TEST_F(PlayerHandTest, TheHandShowsTheKindThatItHoldsAndMarksAUnitOfAnotherKindThatItWillNotTake) {
+  const auto kindShown = [] {
+    std::string shown;
+    for (const std::string_view kind : {"grunt", "giant", "archer"}) {
+      for (const auto& image : Hand().Object().GetAllInChildren<engine::Image>()) {
+        if (image->Object().IsActiveInHierarchy() &&
+            image->GetSprite()->Name().find(fmt::format("units/{}.", kind)) != std::string::npos) {
+          shown += kind;
+        }
+      }
+    }
+    return shown;
+  };
+  const auto giant = Place(kPlayerId, kYard + kRight * 3.0f, UnitTypes::Giant);
+  Sweep(SpawnUnits(kPlayerId, 2, kYard - kRight * 2.0f));
+  EXPECT_EQ(kindShown(), "grunt");
+  EXPECT_FALSE(Shows("Refusals/UnitSign"));
+
+  _finger.MoveTo(OnScreen(giant->Position() + kUp));
+  RunFrames(2);
+  EXPECT_FALSE(giant->Collected());
+  EXPECT_TRUE(Shows("Refusals/UnitSign"));
+  EXPECT_LT(glm::distance(Vec2(Hand().Object().FindChild("Refusals/UnitSign")->Position() * Vec3(1, 0, 1)),
+                          Vec2(giant->Position() * Vec3(1, 0, 1))),
+            0.1f);
+  _finger.Release();
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("Refusals/UnitSign"));
+
+  Sweep(std::vector{Ref<UnitBehaviour>(giant)});
+  EXPECT_EQ(kindShown(), "giant");
+}
+
+TEST_F(PlayerHandTest, ADropThatIsSentHomeSaysSoBeforeAndAsItGoes) {
+  Sweep(SpawnUnits(kPlayerId, 3, kYard));
+  AimAt(kHome + Vec3(5, 0, 14));
+  EXPECT_TRUE(Shows("DropIndicator/Content/Red"));
+  EXPECT_FALSE(Shows("Refusals/DropFlash"));
+  _host.speaker.played.clear();
+  _finger.Release();
+  EXPECT_TRUE(Shows("Refusals/DropFlash"));
+  EXPECT_TRUE(std::ranges::any_of(_host.speaker.played, [](const auto& played) { return played.name == "Refused"; }));
+  RunSeconds(1);
+  EXPECT_FALSE(Shows("Refusals/DropFlash"));
+}
+
+TEST_F(PlayerHandTest, AStraightSweepThroughACrowdTakesEveryFigureThatItGoesOver) {
+  struct Case {
+    PixelSize screen;
+    float pixelsPerSecond;
+  };
+  for (const auto& [screen, speed] :
+       {Case{{540, 960}, 300}, Case{{540, 960}, 500}, Case{{450, 1050}, 300}, Case{{450, 1050}, 500}}) {
+    _host.screen.size = screen;
+    const Units crowd = SpawnUnits(kPlayerId, 20, kYard);
+    RunSeconds(1.5);
+    const auto middleOf = [](const Ref<UnitBehaviour>& unit) {
+      return OnScreen(unit->Position() + kUp * (unit->Collider().Height() / 2));
+    };
+    Vec2 center{};
+    for (const auto& unit : crowd) center += middleOf(unit) / static_cast<float>(crowd.size());
+    float across = 0;
+    for (const auto& unit : crowd) across = std::max(across, glm::distance(middleOf(unit), center));
+    // From beyond the crowd's far edge, through its middle, to beyond the near edge.
+    const Vec2 from = center + Vec2(0, across + 40);
+    const Vec2 to = center - Vec2(0, across + 40);
+    Units under;
+    for (const auto& unit : crowd) {
+      const Vec2 middle = middleOf(unit);
+      const float halfWidth = glm::distance(middle, OnScreen(unit->Position() + kUp + kRight * 0.5f));
+      if (std::abs(middle.x - from.x) < halfWidth + FingerWidth()) under.push_back(unit);
+    }
+    ASSERT_GE(under.size(), 4) << screen.width;
+
+    _finger.Press(from);
+    _finger.Slide(to, speed);
+    _finger.Rest(0.3f);
+    for (const auto& unit : under) {
+      EXPECT_TRUE(unit->Collected()) << screen.width << " at " << speed << " px/s, " << under.size() << " under, "
+                                     << Hand().CollectedUnits().size() << " taken";
+    }
+    _finger.Release();
+    RunSeconds(1);
+    for (const auto& unit : crowd) unit->HandleDeath(true);
+    RunSeconds(1);
+  }
 }
 
 }  // namespace
