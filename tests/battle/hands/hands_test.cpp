@@ -203,6 +203,19 @@ TEST_F(HandTest, AUnitThatIsAlreadyPushingWhenItLandsKeepsToThat) {
   EXPECT_EQ(other.Pushers().size(), 1);
 }
 
+TEST_F(HandTest, AHandThatIsSwitchedOffInTheMiddleOfADropCanDropAgain) {
+  Fill(6);
+  ASSERT_TRUE(Hand().DropUnits(kAtNorthWall));
+  Hand().Object().SetActive(false);
+  RunFrames();
+  Hand().Object().SetActive(true);
+  ASSERT_FALSE(Hand().IsEmpty());
+  RunSeconds(0.7);
+  EXPECT_TRUE(Hand().DropUnits(kAtNorthWall));
+  RunSeconds(1);
+  EXPECT_TRUE(Hand().IsEmpty());
+}
+
 TEST_F(HandTest, ADropThatTheBattlesEndOvertakesLandsWholeAndPushesNothing) {
   const Units units = Fill(6);
   ASSERT_TRUE(Hand().DropUnits(kAtNorthWall));
