@@ -1,9 +1,24 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "app_shell/flow/in_game_controller.h"
+#include "app_shell/hud/success_words_element.h"
+#include "app_shell/tutorial/gesture_hands.h"
+#include "app_shell/tutorial/gliding_hand.h"
+#include "app_shell/tutorial/hints/tutorial_controller.h"
 #include "battle/session/session_controller.h"
+#include "battle/sides/king_behaviour.h"
 #include "battle/sides/player_controller.h"
+#include "battle/territory/castle_behaviour.h"
 #include "content/game.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game_data/player/player_data.h"
 #include "playtest/buttons.h"
 #include "playtest/monkey.h"
@@ -15,6 +30,93 @@ namespace {
 
 using battle::SessionController;
 using game_data::PlayerData;
+
+/// The upright box around what an element and its children show, as the camera sees them if they stand in the world.
+std::optional<Rect> Seen(const SceneObject& element, bool isInTheWorld) {
+  std::optional<Rect> box;
+  for (const Ref<RectTransform>& part : element.GetAllInChildren<RectTransform>()) {
+    const Rect local = part->LocalRect();
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+      const Vec3 point = part->Object().World().TransformPoint(Vec3(corner, 0));
+      const Vec2 seen = isInTheWorld ? Vec2(Camera::Main()->WorldToScreenPoint(point)) : Vec2(point);
+      box = box ? Rect{glm::min(box->min, seen), glm::max(box->max, seen)} : Rect{seen, seen};
+    }
+  }
+  if (!box || box->IsEmpty()) return {};
+  return box;
+}
+
+/// Watches, at the end of every frame of the tutorial, the texts on the screen and the hands that point.
+class TutorialWatch {
+ public:
+  TutorialWatch() { engine::StartRoutine(_watching, Watch()); }
+
+  /// Each step in which two texts overlapped, with the two.
+  const std::set<std::string>& Overlaps() const { return _overlaps; }
+  /// Each step in which a hand showed for longer than a second without a caption.
+  const std::set<std::string>& LoneHands() const { return _loneHands; }
+
+ private:
+  Routine Watch() {
+    constexpr double kLongestAlone = 1;
+    std::optional<double> alone;
+    for (;;) {
+      co_await EndOfFrame();
+      const std::string step = TutorialStep();
+      if (step.empty()) continue;
+      const std::map<std::string, Rect> texts = Texts();
+      for (auto one = texts.begin(); one != texts.end(); ++one) {
+        for (auto other = std::next(one); other != texts.end(); ++other) {
+          if (!one->second.Intersection(other->second).IsEmpty()) {
+            _overlaps.insert(fmt::format("{}: {} and {}", step, one->first, other->first));
+          }
+        }
+      }
+      const bool hasCaption = texts.contains("caption") || texts.contains("marker");
+      if (!IsAHandShown() || hasCaption) {
+        alone.reset();
+      } else if (!alone) {
+        alone = Time::RealNow();
+      } else if (Time::RealNow() - *alone > kLongestAlone) {
+        _loneHands.insert(step);
+      }
+    }
+  }
+
+  static std::map<std::string, Rect> Texts() {
+    std::map<std::string, Rect> texts;
+    const Ref<battle::KingBehaviour> king = SessionController::Player()->Castle()->King();
+    if (const Ref<Canvas> bubble = king->Object().GetInChildren<Canvas>()) {
+      if (const std::optional<Rect> seen = Seen(bubble->Object(), true)) texts.emplace("bubble", *seen);
+    }
+    const Ref<app_shell::TutorialBase> hint = app_shell::TutorialController::Instance()->ActiveTutorial();
+    if (hint && !hint->Text().GetText().empty()) texts.emplace("caption", hint->CaptionRect());
+    const Ref<app_shell::SuccessWordsElement> banner = Scene::Find<app_shell::SuccessWordsElement>();
+    if (const Ref<Text> words = banner ? banner->Object().GetInChildren<Text>() : nullptr) {
+      const Vec2 size = words->PreferredSize() * Vec2(words->Object().World().scale);
+      if (size.x > 0 && size.y > 0) texts.emplace("banner", Rect::Around(Vec2(words->Object().Position()), size));
+    }
+    const SceneObject& level = app_shell::InGameController::Instance()->CurrentLevel()->Object();
+    for (const SceneObject* marker : level.FindChild("Markers")->Children()) {
+      if (marker->Name() != "Arrow" || !marker->IsActive()) continue;
+      if (const std::optional<Rect> seen = Seen(*marker, false)) texts.emplace("marker", *seen);
+    }
+    return texts;
+  }
+
+  static bool IsAHandShown() {
+    if (Scene::Find<app_shell::GlidingHand>()) return true;
+    const Ref<app_shell::GestureHands> pair = Scene::Find<app_shell::GestureHands>();
+    return pair && std::ranges::any_of(pair->Object().Children(), [](const SceneObject* part) {
+             const Ref<RectTransform> rectangle = part->Get<RectTransform>();
+             return part->IsActive() && rectangle && rectangle->Size().x > 0;
+           });
+  }
+
+  Scope _watching;
+  std::set<std::string> _overlaps;
+  std::set<std::string> _loneHands;
+};
 
 /// A new player's console stays clean.
 class Tutorial : public testing::Test {
@@ -62,6 +164,23 @@ TEST_F(Tutorial, TheHintsAloneLeadToTheFirstLevel) {
   };
   ExpectWon({"tutorial", play}, {.size = PixelSize{450, 1050}});
 }
+
+/// The shapes of window that the game holds, from 3:4 to 9:21.
+class TutorialOnEveryShape : public Tutorial, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(TutorialOnEveryShape, ItsTextsNeverOverlapAndNoHandPointsWithoutACaption) {
+  const auto play = [](Playtest& test) {
+    const TutorialWatch watch;
+    const Ending ending = PlayTutorial(test);
+    EXPECT_THAT(watch.Overlaps(), testing::IsEmpty());
+    EXPECT_THAT(watch.LoneHands(), testing::IsEmpty());
+    return ending;
+  };
+  ExpectWon({"watched", play}, {.size = GetParam()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnEveryShape,
+                         testing::Values(PixelSize{540, 960}, PixelSize{450, 1050}, PixelSize{720, 960}));
 
 TEST_F(Tutorial, ASlowPlayerWinsItToo) { ExpectWon({"tutorial-slow", PlayTutorialSlowly}, {.seed = 2}); }
 

@@ -19,9 +19,13 @@ constexpr float kLiftedScale = 1.25f;
 
 }  // namespace
 
-void GlidingHand::Guide(Aim from, Aim to) {
+void GlidingHand::Guide(Aim from, Aim to, std::function<bool()> isCaptioned) {
   Hide();
-  engine::StartRoutine(_guiding, GuideRoutine(std::move(from), std::move(to)));
+  // Over the player's own work it would hide what the finger picks up and carries.
+  Condition mayShow = [isCaptioned = std::move(isCaptioned)] {
+    return !InputController::IsPressed() && (!isCaptioned || isCaptioned());
+  };
+  engine::StartRoutine(_guiding, GuideRoutine(std::move(from), std::move(to), std::move(mayShow)));
 }
 
 void GlidingHand::Hide() {
@@ -29,28 +33,27 @@ void GlidingHand::Hide() {
   Object().SetActive(false);
 }
 
-Routine GlidingHand::GuideRoutine(Aim from, Aim to) {
+Routine GlidingHand::GuideRoutine(Aim from, Aim to, Condition mayShow) {
   for (;;) {
-    // Over the player's own work it would hide what the finger picks up and carries.
-    co_await Until([] { return !InputController::IsPressed(); });
+    co_await Until(mayShow);
     Object().SetActive(true);
     Object().SetLocalScale(Vec3(kLiftedScale));
     tween::Scale(_guiding, Object(), 1.0f, kStartSeconds / 2);
-    co_await Follow(from, kStartSeconds);
+    co_await Follow(from, kStartSeconds, mayShow);
     const Vec2 start = from();
     const double startTime = Time::Now();
     const auto onTheWay = [&] {
       const float time = Clamp01(static_cast<float>(Time::Now() - startTime) / kGlideSeconds);
       return glm::mix(start, to(), Eased(Ease::OutQuad, time));
     };
-    if (!InputController::IsPressed()) co_await Follow(onTheWay, kGlideSeconds + kEndSeconds);
+    if (mayShow()) co_await Follow(onTheWay, kGlideSeconds + kEndSeconds, mayShow);
     Object().SetActive(false);
     co_await Seconds(kHiddenSeconds);
   }
 }
 
-Routine GlidingHand::Follow(Aim aim, float seconds) const {
-  for (const double end = Time::Now() + seconds; Time::Now() < end && !InputController::IsPressed();) {
+Routine GlidingHand::Follow(Aim aim, float seconds, Condition mayShow) const {
+  for (const double end = Time::Now() + seconds; Time::Now() < end && mayShow();) {
     Object().SetPosition(Vec3(aim(), 0));
     co_await NextFrame();
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app_shell/tutorial/aiming.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine.h"
@@ -10,13 +12,16 @@ namespace app_shell {
 /// hidden image whose pivot is the fingertip.
 class GlidingHand final : public Component {
  public:
-  /// Shows from where to where, until `Hide`.
-  void Guide(Aim from, Aim to);
+  /// Shows from where to where, until `Hide`. With `isCaptioned`, only while that holds: what the hand shows is to be
+  /// told in words too.
+  void Guide(Aim from, Aim to, std::function<bool()> isCaptioned = {});
   void Hide();
 
  private:
-  Routine GuideRoutine(Aim from, Aim to);
-  Routine Follow(Aim aim, float seconds) const;
+  using Condition = std::function<bool()>;
+
+  Routine GuideRoutine(Aim from, Aim to, Condition mayShow);
+  Routine Follow(Aim aim, float seconds, Condition mayShow) const;
 
   Scope _guiding;
 };

@@ -4,6 +4,7 @@
 #include "battle/sides/unit_spawn_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "battle/units/pusher_behaviour.h"
+#include "battle/units/unit_anims_controller.h"
 
 namespace app_shell {
 
@@ -22,6 +23,14 @@ void GiveLastingUnits(const battle::ActorController& side, Ref<Template> unit, i
     if (const Ref<battle::UnitBehaviour> spawned = spawner.Spawn(unit)) MakeLasting(*spawned);
   }
   spawner.ToggleAutoSpawnRoutines(wasEnabled);
+}
+
+void StepOut(battle::UnitBehaviour& unit, Vec3 place) {
+  const Ref<battle::UnitBehaviour> walker(unit);
+  unit.MoveTo(place, {unit, [walker] {
+                        walker->ToggleFootPrint(false);
+                        walker->AnimController().Idle();
+                      }});
 }
 
 }  // namespace app_shell

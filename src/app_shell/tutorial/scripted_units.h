@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_shell/layer.h"
+#include "engine/core/math.h"
 #include "engine/scene/template.h"
 
 namespace battle {
@@ -20,5 +21,8 @@ void MakeLasting(battle::UnitBehaviour& unit);
 
 /// Spawns such units at the side's castle, whether or not its spawning is switched on.
 void GiveLastingUnits(const battle::ActorController& side, Ref<Template> unit, int count);
+
+/// Walks the unit out of the crowd at the door to a place of its own, where it stands still.
+void StepOut(battle::UnitBehaviour& unit, Vec3 place);
 
 }  // namespace app_shell

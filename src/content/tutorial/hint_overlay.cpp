@@ -86,7 +86,7 @@ void BuildHintOverlay(SceneObject& layer) {
       {TutorialType::Hold, AddHold(AddView(layer, "Hold", kBelowRing))},
       {TutorialType::CollectUnit,
        AddStroke<CollectUnitTutorial>(
-           AddView(layer, "CollectUnit", kBelowRing, "Drag over your units\nto pick them up"), 240)},
+           AddView(layer, "CollectUnit", kBelowRing, "Drag over your units and\ndon't let go until the wall"), 240)},
       {TutorialType::MoveUnit,
        AddTarget<MoveUnitTutorial>(AddView(layer, "MoveUnit", kBelowRing + 100, "Carry units to the wall"))},
       {TutorialType::MoveCastle,

@@ -39,6 +39,7 @@ TutorialMarkers BuildTutorialMarkers(SceneObject& level) {
       .gestureHands = middle.Add<app_shell::GestureHands>({AddGestureHand(middle, -1), AddGestureHand(middle, 1)}),
       .pushArrow = AddArrow(canvas, "Drop them at this wall"),
       .attackArrow = AddArrow(canvas, "Push this wall\nto their castle"),
+      .giantArrow = AddArrow(canvas, "Your hand carries\none kind at a time"),
   };
   markers.hand = AddHand(canvas).Add<app_shell::GlidingHand>();
   markers.hand->Hide();

@@ -13,6 +13,8 @@ struct TutorialMarkers {
   /// Above the first wall to push, and above the last.
   Ref<SceneObject> pushArrow;
   Ref<SceneObject> attackArrow;
+  /// Above the first giant.
+  Ref<SceneObject> giantArrow;
 };
 
 TutorialMarkers BuildTutorialMarkers(SceneObject& level);

@@ -112,7 +112,7 @@ void AddRace(Script& script, const Cast& cast, const TutorialData& data) {
 /// All walls stand still while the player raises an army and tries the camera. Then it strikes.
 void AddAttack(Script& script, const Cast& cast, const TutorialData& data) {
   script.Add<EnemyLookTutorial>("EnemyLook", {.enemyCameraPosition = script.Point(data.opponentView)});
-  script.Add<UpgradeTutorial>("Upgrade", {});
+  script.Add<UpgradeTutorial>("Upgrade", {.arrow = cast.markers.giantArrow});
   script.Add<ArcherTutorial>("Archer", {.cityWall = cast.frontWall,
                                         .customHand = cast.markers.hand,
                                         .unitToSpawn = ArcherTemplate(),

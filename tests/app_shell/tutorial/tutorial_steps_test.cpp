@@ -311,11 +311,22 @@ TEST_F(TutorialSteps, ThePurseBuysAGiantAndAnArcherOverSeveralVisits) {
   Nav::Popup()->Close();
   followHint("Tap castle to create units");
   followHint("Buy new giant and archer");
-  ASSERT_TRUE(RunToStep("", 3));
-  EXPECT_FALSE(Nav::Popup()->ActivePopupView() || Hint());
+  const auto kind = [](const auto& unit) { return unit->UnitType(); };
   for (const UnitTypes type : {UnitTypes::Giant, UnitTypes::Archer}) {
-    EXPECT_EQ(std::ranges::count(Player().OwnedUnits(), type, [](const auto& unit) { return unit->UnitType(); }), 1);
+    EXPECT_EQ(std::ranges::count(Player().OwnedUnits(), type, kind), 1);
   }
+
+  constexpr std::string_view kOneKind = "Your hand carries\none kind at a time";
+  ASSERT_TRUE(RunUntil([kOneKind] { return Shows(kOneKind); }, 3));
+  const Ref<battle::UnitBehaviour> giant = *std::ranges::find(Player().OwnedUnits(), UnitTypes::Giant, kind);
+  const Vec2 feet = ScreenPointOf(giant->Position());
+  const auto texts = Scene::FindAll<Text>();
+  const Vec3 words =
+      (*std::ranges::find(texts, kOneKind, [](const auto& text) { return text->GetText(); }))->Object().Position();
+  EXPECT_NEAR(words.x, feet.x, 1) << "above the giant";
+  EXPECT_GT(words.y, feet.y);
+  ASSERT_TRUE(RunToStep("", 5));
+  EXPECT_FALSE(Nav::Popup()->ActivePopupView() || Hint() || Shows(kOneKind));
 }
 
 TEST_F(TutorialSteps, AWallStepThatComesLastHandsTheCameraOverAndNeverEnds) {

@@ -6,7 +6,6 @@
 #include "battle/hands/unit_collect_controller.h"
 #include "battle/territory/city_wall.h"
 #include "battle/units/archer_behaviour.h"
-#include "battle/units/unit_anims_controller.h"
 
 namespace app_shell {
 
@@ -38,11 +37,11 @@ Routine ArcherTutorial::Guide() {
   co_await RealSeconds(2);
   // Before the press that ends the hint, which would otherwise pick nothing up.
   ToggleCollector(true);
-  _fields.customHand->Guide([this] { return ArcherPoint(); }, atWall);
-  ShowHint({.type = TutorialType::MoveUnit,
-            .caption = "Move archers near wall\n and drop",
-            .yPos = kHintHeight,
-            .aim = atWall});
+  _fields.customHand->Guide([this] { return ArcherPoint(); }, atWall, [this] { return IsHintShowing(); });
+  co_await KeepHint({.type = TutorialType::MoveUnit,
+                     .caption = "Move archers near wall\n and drop",
+                     .yPos = kHintHeight,
+                     .aim = atWall});
 }
 
 void ArcherTutorial::FindArchers() const {
@@ -56,11 +55,7 @@ void ArcherTutorial::FindArchers() const {
 void ArcherTutorial::Muster() const {
   if (TutorialLevel().Archers().empty() || !_fields.musterPoint) return;
   const Ref<battle::ArcherBehaviour> archer = TutorialLevel().Archers().front();
-  if (archer->Collected()) return;
-  archer->MoveTo(_fields.musterPoint->Position(), {archer, [archer] {
-                                                     archer->ToggleFootPrint(false);
-                                                     archer->AnimController().Idle();
-                                                   }});
+  if (!archer->Collected()) StepOut(*archer, _fields.musterPoint->Position());
 }
 
 bool ArcherTutorial::IsArcherAtWall() const {

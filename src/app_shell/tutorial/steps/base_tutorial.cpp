@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app_shell/hud/success_words_element.h"
 #include "app_shell/panels/in_game_panel.h"
 #include "app_shell/tutorial/hints/tutorial_controller.h"
 #include "app_shell/tutorial/text_places.h"
@@ -15,6 +16,13 @@
 #include "engine/ui/canvas.h"
 
 namespace app_shell {
+namespace {
+
+// Canvas units above what the arrow points at.
+constexpr float kArrowHeight = 200;
+constexpr float kArrowBounce = 100;
+
+}  // namespace
 
 void BaseTutorial::Initialize(TutorialLevelBehaviour& level, Action onComplete) {
   _tutorialLevel = level;
@@ -73,28 +81,32 @@ void BaseTutorial::ShowInfo(std::string_view text, float stayDuration) const {
   const Ref<InGamePanel> panel = InGamePanel::Active();
   if (!panel || !_fields.hasInfoText) return;
   panel->ShowInfo(text, {}, {}, false, stayDuration);
-  SuccessWordsElement& banner = panel->Banner();
+  const SuccessWordsElement& banner = panel->Banner();
+  const std::vector<Span> taken = TakenRows(MovingText::Banner, Player(), _fields.arrow, kArrowBounce);
+  const TextRoom room = RoomOnScreen();
+  const float height = banner.TextHeight();
   const std::optional<Span> field = FieldOnScreen(Player());
-  const std::optional<float> height = field ? BannerHeight(*field, RoomOnScreen(), banner.TextHeight()) : std::nullopt;
-  if (height) banner.PlaceAt(*height);
+  const std::optional<float> middle =
+      field ? BannerHeight(*field, room, height, taken)
+            : NearestHeight(room, {-height / 2, height / 2}, taken, banner.Object().Position().y);
+  if (middle) banner.PlaceAt(*middle);
 }
 
 void BaseTutorial::HideInfo() {
   if (const Ref<InGamePanel> panel = InGamePanel::Active()) panel->HideInfo();
 }
 
-void BaseTutorial::ShowArrow(Vec3 point) const {
-  // In canvas units.
-  constexpr float kHeight = 200;
-  constexpr float kBounce = 100;
+void BaseTutorial::ShowArrow(std::function<Vec3()> point) const {
   constexpr float kSeconds = 0.5f;
   if (!_fields.arrow) return;
-  const auto place = [this, point](float height) {
-    _fields.arrow->SetPosition(Vec3(ScreenPointOf(point), 0) + kUp * height * Canvas::ScreenScale());
+  // Its caption cannot make way for his bubble.
+  SetKingSpeech({});
+  const auto place = [this, point = std::move(point)](float height) {
+    _fields.arrow->SetPosition(Vec3(ScreenPointOf(point()), 0) + kUp * height * Canvas::ScreenScale());
   };
-  place(kHeight);
+  place(kArrowHeight);
   _fields.arrow->SetActive(true);
-  tween::Value(_running, kHeight, kHeight + kBounce, kSeconds, place)
+  tween::Value(_running, kArrowHeight, kArrowHeight + kArrowBounce, kSeconds, place)
       .SetLoops(Tween::kForever, Loop::BackAndForth)
       .SetTarget(_fields.arrow);
 }
@@ -115,28 +127,28 @@ Routine BaseTutorial::PlayHint(Hint hint) {
   const Ref<TutorialController> overlay = TutorialController::Instance();
   co_await Until([overlay] { return !overlay->ActiveTutorial(); });
   overlay->Play(hint.type, {_running, [this] { _isHintShowing = false; }}, hint.caption, 1, hint.yPos);
-  _isHintShowing = static_cast<bool>(overlay->ActiveTutorial());
+  const Ref<TutorialBase> view = overlay->ActiveTutorial();
+  _isHintShowing = static_cast<bool>(view);
+  if (!view) co_return;
+  const float home = view->Text().Object().Position().y;
   while (_isHintShowing) {
-    TutorialBase& view = *overlay->ActiveTutorial();
-    if (hint.captionAim) {
-      view.MoveCaptionTo(hint.captionAim());
-    } else {
-      KeepClearOfField(view);
-    }
-    if (hint.aim) view.PointAt(hint.aim());
+    PlaceCaption(*view, hint, home);
+    if (hint.aim) view->PointAt(hint.aim());
     co_await NextFrame();
   }
 }
 
-void BaseTutorial::KeepClearOfField(const TutorialBase& view) const {
-  const std::optional<Span> field = FieldOnScreen(Player());
-  if (!field) return;
+void BaseTutorial::PlaceCaption(const TutorialBase& view, const Hint& hint, float home) const {
   const Vec2 middle(view.Text().Object().Position());
   const Rect caption = view.CaptionRect();
   const Span extent{caption.min.y - middle.y, caption.max.y - middle.y};
-  if (const std::optional<float> height = CaptionHeight(*field, RoomOnScreen(), extent)) {
-    view.MoveCaptionTo({middle.x, *height});
-  }
+  const std::vector<Span> taken = TakenRows(MovingText::Caption, Player(), _fields.arrow, kArrowBounce);
+  const TextRoom room = RoomOnScreen();
+  const Vec2 wanted = hint.captionAim ? hint.captionAim() : Vec2(middle.x, home);
+  const std::optional<Span> field = hint.captionAim ? std::nullopt : FieldOnScreen(Player());
+  const std::optional<float> height =
+      field ? CaptionHeight(*field, room, extent, taken) : NearestHeight(room, extent, taken, wanted.y);
+  if (height) view.MoveCaptionTo({wanted.x, *height});
 }
 
 void BaseTutorial::StopHint() {
@@ -151,6 +163,13 @@ Routine BaseTutorial::HintLoop(Hint hint) {
     co_await Seconds(kSeconds);
     StopHint();
     co_await Seconds(kSeconds);
+  }
+}
+
+Routine BaseTutorial::KeepHint(Hint hint) {
+  for (;;) {
+    co_await ShowHint(hint);
+    co_await NextFrame();  // Also after a hint that the overlay refused.
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app_shell/tutorial/aiming.h"
@@ -43,7 +44,8 @@ class BaseTutorial : public Component {
     float yPos = 0;
     /// Without one, the hand stays by the caption.
     Aim aim;
-    /// Without one, the caption keeps clear of the player's territory if it can, and otherwise stays at `yPos`.
+    /// Where the caption would stand. Without one, it keeps clear of the player's territory if it can. Either way it
+    /// makes way for the other texts.
     Aim captionAim;
   };
 
@@ -69,15 +71,19 @@ class BaseTutorial : public Component {
   /// A "#" breaks the line. An empty text silences him.
   void SetKingSpeech(std::string text) const;
   void ShowInfo(std::string_view text, float stayDuration = 1) const;
-  /// Lets the arrow bounce above a point of the world.
-  void ShowArrow(Vec3 point) const;
+  /// Lets the arrow bounce above a point of the world, which it follows. The king falls silent.
+  void ShowArrow(std::function<Vec3()> point) const;
   void HideArrow() const;
 
   /// In place of the step's last hint, as soon as the overlay is free. Awaiting it waits for the hint's end.
   RoutineHandle ShowHint(Hint hint);
   void StopHint();
+  /// Whether the overlay plays this step's hint.
+  bool IsHintShowing() const { return _isHintShowing; }
   /// Shows it, stops it, and shows it again, without end.
   Routine HintLoop(Hint hint);
+  /// Shows it again as soon as it has ended, without end: for a hint whose caption a hand must never be without.
+  Routine KeepHint(Hint hint);
 
   /// The object of the view that was active when the step began.
   SceneObject& Camera() const { return *_camera; }
@@ -91,8 +97,8 @@ class BaseTutorial : public Component {
   Routine ExecuteAndComplete();
   Routine SwitchOffOnceDropped() const;
   Routine PlayHint(Hint hint);
-  /// Takes the caption clear of the player's territory, if there is room for it.
-  void KeepClearOfField(const TutorialBase& view) const;
+  /// Takes the caption where the hint wants it, clear of the other texts. `home` is the height that it was shown at.
+  void PlaceCaption(const TutorialBase& view, const Hint& hint, float home) const;
 
   Fields _fields;
   Ref<TutorialLevelBehaviour> _tutorialLevel;

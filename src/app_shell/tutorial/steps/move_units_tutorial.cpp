@@ -22,8 +22,9 @@ void MoveUnitsTutorial::Dispose() {
 }
 
 void MoveUnitsTutorial::DragHand(Hint hint) {
-  _fields.customHand->Guide([this] { return PickUpPoint(Player(), _fields.isLastUnit); }, hint.aim);
-  _hintLoop = RunAside(HintLoop(std::move(hint)));
+  _fields.customHand->Guide([this] { return PickUpPoint(Player(), _fields.isLastUnit); }, hint.aim,
+                            [this] { return IsHintShowing(); });
+  _hintLoop = RunAside(KeepHint(std::move(hint)));
 }
 
 void MoveUnitsTutorial::CompleteDrag() {

@@ -30,7 +30,7 @@ class MoveUnitsTutorial : public BaseTutorial {
   static constexpr int kUnitsGiven = 3;
 
   const Fields& Authored() const { return _fields; }
-  /// Starts the hint loop and the hand, which glides from the units to where the hint aims.
+  /// Starts the hint and the hand, which glides from the units to where the hint aims while the hint shows.
   void DragHand(Hint hint);
   /// Ends both, and takes the player's hand away.
   void CompleteDrag();

@@ -16,7 +16,7 @@ Routine PushWallTutorial::Execute() {
   const Ref<battle::CityWall> wall = _fields.cityWall;
   if (!wall) co_return;
   Player().SetCurrentWall(wall);
-  ShowArrow(SpotOn(*wall));
+  ShowArrow([wall] { return SpotOn(*wall); });
   _fields.customHand->Guide([this] { return PickUpPoint(Player()); },
                             [this, wall] { return DropPoint(Player(), *wall); });
   co_await Until([wall] { return !wall->Pushers().empty() || wall->IsMaxPos(); });

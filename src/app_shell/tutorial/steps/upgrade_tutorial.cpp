@@ -6,6 +6,8 @@
 #include "app_shell/navigation/popup_manager.h"
 #include "app_shell/popups/upgrade_spawn_element.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
+#include "app_shell/tutorial/scripted_units.h"
+#include "app_shell/tutorial/tutorial_actor_controller.h"
 #include "battle/sides/unit_spawn_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "battle/units/unit_behaviour.h"
@@ -40,10 +42,35 @@ Routine UpgradeTutorial::Execute() {
   _prompt.Stop();
   StopHint();
   if (const Ref<UpgradeSpawnPopup> popup = OpenUnitPopup()) popup->ClosePopup();
+  // Before the banners, which then make way for its caption.
+  const RoutineHandle pointing = RunAside(PointAtGiant());
   ShowInfo("Giants push walls faster");
   co_await RealSeconds(1);
   ShowInfo("Archers will shoot enemies");
   co_await RealSeconds(1);
+  co_await pointing;
+}
+
+Routine UpgradeTutorial::PointAtGiant() const {
+  constexpr float kReadingSeconds = 4;
+  // From the castle's middle, towards the opponent: past the units that push that side.
+  constexpr float kApart = 6.5f;
+  const auto units = Player().OwnedUnits();
+  const auto found = std::ranges::find_if(
+      units, [](const Ref<battle::UnitBehaviour>& unit) { return unit->UnitType() == game_data::UnitTypes::Giant; });
+  if (found == units.end()) co_return;
+  const Ref<battle::UnitBehaviour> giant = *found;
+  const Vec3 castle = Player().Castle()->Object().Position();
+  const Vec3 opponent = TutorialLevel().TutorialActor().Castle()->Object().Position();
+  // Out of the crowd at the door the arrow points at it alone, and not at the castle behind it.
+  StepOut(*giant, castle + Normalized(Vec3(opponent.x - castle.x, 0, opponent.z - castle.z)) * kApart);
+  // At its feet, as at the foot of a wall: the arrow comes down to about its head.
+  ShowArrow([giant, feet = Vec3()]() mutable {
+    if (giant) feet = giant->Position();
+    return feet;
+  });
+  co_await RealSeconds(kReadingSeconds);
+  HideArrow();
 }
 
 void UpgradeTutorial::FindPurchases() {

@@ -10,7 +10,8 @@ namespace app_shell {
 
 class UpgradeSpawnPopup;
 
-/// Gives the player the gold for a giant and an archer, and leads through the unit popup until both are bought.
+/// Gives the player the gold for a giant and an archer, leads through the unit popup until both are bought, and points
+/// the giant out.
 class UpgradeTutorial final : public BaseTutorial {
  public:
   explicit UpgradeTutorial(Fields fields) : BaseTutorial(fields) {}
@@ -34,6 +35,8 @@ class UpgradeTutorial final : public BaseTutorial {
   void HideBoughtRows() const;
   void KeepAlive(game_data::UnitTypes type) const;
   Routine PromptSoon(Hint hint);
+  /// Shows which one it is, and that a hand carries one kind at a time.
+  Routine PointAtGiant() const;
   Hint CastleHint() const;
   Hint BuyHint() const;
   Vec2 NextPurchaseButton() const;
