@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,9 @@ using game_data::StatHelper;
 using game_data::UnitStatType;
 using PriceButton = UpgradeSpawnElement::PriceButton;
 
+/// In place of the price of a unit that the castle has no room to bring out.
+constexpr std::string_view kNoRoom = "Full";
+
 bool CanAfford(int price) { return StatHelper::GetCurrency(kPlayerId) >= static_cast<float>(price); }
 
 void Pay(int price, const Sound& chime) {
@@ -30,9 +34,9 @@ std::array<Graphic*, 3> FaceOf(const PriceButton& button) {
   return {&*button.buttonText, &*button.costText, &*button.costIcon};
 }
 
-void FadeUnlessAffordable(const PriceButton& button, int price) {
+void Fade(const PriceButton& button, bool isFaded) {
   constexpr float kFaded = 128.0f / 255;
-  const float alpha = CanAfford(price) ? 1 : kFaded;
+  const float alpha = isFaded ? kFaded : 1;
   for (Graphic* part : FaceOf(button)) part->SetColor(part->GetColor().WithAlpha(alpha));
 }
 
@@ -52,7 +56,6 @@ void UpgradeSpawnElement::Setup(Asset<game_data::UnitData> data, Ref<battle::Uni
   const bool isForSale = !_data->HasStatType(UnitStatType::SpawnRate);
   PurchaseButton().Object().SetActive(isForSale);
   _purchaseCost = isForSale ? RoundToInt(_statsDict[UnitStatType::Cost].stat->Value()) : 0;
-  _fields.purchase.costText->SetText(std::to_string(_purchaseCost));
 
   ShowStats();
   RefreshButtons();
@@ -82,8 +85,12 @@ void UpgradeSpawnElement::RefreshButtons() const {
 
   UpgradeButton().SetInteractable(CanUpgrade());
   PurchaseButton().SetInteractable(CanPurchase());
-  FadeUnlessAffordable(_fields.upgrade, _upgradeCost);
-  FadeUnlessAffordable(_fields.purchase, _purchaseCost);
+  Fade(_fields.upgrade, !CanAfford(_upgradeCost));
+  // No gold would help then, so the price gives way to the reason, which is not faded as a price is.
+  const bool hasRoom = _spawner->CanSpawn(*_data);
+  Fade(_fields.purchase, hasRoom && !CanAfford(_purchaseCost));
+  _fields.purchase.costIcon->Object().SetActive(hasRoom);
+  _fields.purchase.costText->SetText(hasRoom ? std::to_string(_purchaseCost) : kNoRoom);
 }
 
 bool UpgradeSpawnElement::CanUpgrade() const {

@@ -71,6 +71,7 @@ class UpgradeSpawnElement final : public Component {
   bool CanPurchase() const;
 
   void ShowStats();
+  /// The purchase button shows its price, or why none can be bought.
   void RefreshButtons() const;
 
   Fields _fields;

@@ -66,9 +66,7 @@ std::optional<Vec3> InGameCamera::PlanePosition(Vec2 screenPosition) const {
 
 Vec3 InGameCamera::PlanePositionDelta(const Touch& touch) const {
   const std::optional<Stroke> stroke = touch.phase == TouchPhase::Moved ? StrokeOf(touch) : std::nullopt;
-  if (!stroke) return {};
-  // The view goes along with units that are carried, so that they can be taken beyond the screen's edge.
-  return PlayerCarriesUnits() ? stroke->now - stroke->before : stroke->before - stroke->now;
+  return stroke ? stroke->before - stroke->now : Vec3();
 }
 
 void InGameCamera::Awake() {
@@ -86,9 +84,8 @@ void InGameCamera::OnDisable() {
 void InGameCamera::OnFixedUpdate() {
   const std::span<const Touch> touches = Input::Touches();
   if (touches.size() < 2) SetHasMultiTouch(false);
-  if (!IsEnabled() || touches.empty()) return;
+  if (!IsEnabled() || touches.empty() || PlayerCarriesUnits()) return;
   if (touches.size() == 1) return Pan(touches[0]);
-  if (PlayerCarriesUnits()) return;
   SetHasMultiTouch(true);
   Pinch(touches[0], touches[1]);
 }
@@ -120,8 +117,7 @@ std::optional<InGameCamera::Stroke> InGameCamera::StrokeOf(const Touch& touch) c
 
 void InGameCamera::Pan(const Touch& touch) {
   const Vec3 from = Object().Position();
-  const float divisor = PlayerCarriesUnits() ? _fields.decreaseCarryPanSpeed : _fields.decreaseCameraPanSpeed;
-  const Vec3 to = from + PlanePositionDelta(touch) / divisor;
+  const Vec3 to = from + PlanePositionDelta(touch) / _fields.decreaseCameraPanSpeed;
   // A pinch or another view may have left it outside the box. From there it can only come closer, and never jumps.
   const Vec3 allowed = ClampPosition(to);
   Object().SetPosition(glm::clamp(allowed, glm::min(from, to), glm::max(from, to)));

@@ -10,16 +10,14 @@
 
 namespace battle {
 
-/// The view that the player moves during a battle: one finger pans it over the ground, two zoom and turn it.
+/// The view that the player moves during a battle: one finger pans it over the ground, two zoom and turn it. A finger
+/// that carries units leaves it alone: that finger aims, and what it aims at must stay under it.
 /// It sits beside a virtual camera without targets, and must be active when its level wakes.
 class InGameCamera final : public foundation::BaseGameBehaviour {
  public:
   struct Fields {
     /// Divides the pan. At 1 the ground stays under the finger.
     float decreaseCameraPanSpeed = 1;
-    /// Divides the pan while units are carried, when the view goes along with them. The carried units move over the
-    /// ground by the finger's way and this share of it again, so the larger it is, the nearer to the finger they land.
-    float decreaseCarryPanSpeed = 1;
     float cameraLowerHeightBound = 12;
   };
 

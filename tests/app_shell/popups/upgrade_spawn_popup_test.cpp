@@ -1,6 +1,9 @@
 #include "app_shell/popups/upgrade_spawn_popup.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app_shell/game_test.h"
 #include "app_shell/navigation/nav.h"
@@ -10,7 +13,9 @@
 #include "battle/units/unit_behaviour.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game_data/models/data_assets.h"
 
 namespace app_shell {
@@ -58,6 +63,15 @@ class UnitPopupTest : public GameTest {
   static Rect Sheet() { return Row("Grunt").Object().Parent()->Parent()->Get<RectTransform>()->ScreenRect(); }
 
   static float Price(std::string_view kind, UnitStatType type) { return std::nearbyint(Stat(kind, type)->Value()); }
+
+  /// The pictures on the kind's purchase button, by name, and its texts.
+  static std::vector<std::string> PurchaseFace(std::string_view kind) {
+    const SceneObject& button = Row(kind).PurchaseButton().Object();
+    std::vector<std::string> shown;
+    for (const Ref<Image>& picture : button.GetAllInChildren<Image>()) shown.push_back(picture->Object().Name());
+    for (const Ref<Text>& text : button.GetAllInChildren<Text>()) shown.push_back(text->GetText());
+    return shown;
+  }
 
   static auto CountUnits(std::string_view kind) {
     return std::ranges::count(Side(0).OwnedUnits(), kind, [](const auto& unit) { return unit->Stats()->name; });
@@ -162,6 +176,35 @@ TEST_F(UnitPopupTest, NothingIsPaidForAUnitThatCannotAppear) {
   EXPECT_EQ(announced, 0);
   RunFrames();
   EXPECT_FALSE(Row("Giant").PurchaseButton().IsInteractable());
+}
+
+TEST_F(UnitPopupTest, APurchaseButtonSaysFullInPlaceOfItsPriceExactlyWhileTheCastleCannotBringAUnitOut) {
+  OpenWith(500);
+  const std::string price = fmt::format("{:g}", Price("Giant", UnitStatType::Cost));
+  SceneObject& castle = Side(0).Castle()->Object();
+  const Vec3 home = castle.Position();
+  struct Case {
+    const char* name;
+    std::function<void(bool)> block;
+  };
+  for (const Case& full :
+       {Case{"no spawn point in the ring",
+             [&](bool blocked) { castle.SetPosition(home + Vec3(blocked ? 200 : 0, 0, 0)); }},
+        Case{"no orders taken", [](bool blocked) { Spawner().ToggleAutoSpawnRoutines(!blocked); }}}) {
+    SCOPED_TRACE(full.name);
+    for (const bool blocked : {false, true, false}) {
+      full.block(blocked);
+      RunFrames();
+      EXPECT_EQ(Row("Giant").PurchaseButton().IsInteractable(), !blocked);
+      const std::vector<std::string> face = PurchaseFace("Giant");
+      const auto shows = [&face](std::string_view part) { return std::ranges::count(face, part) > 0; };
+      EXPECT_TRUE(shows("Buy"));
+      EXPECT_EQ(shows("Full"), blocked);
+      EXPECT_EQ(shows(price), !blocked);
+      EXPECT_EQ(shows("gold"), !blocked) << "the coin goes with the price";
+    }
+  }
+  EXPECT_TRUE(battle::SessionController::IsRunning());
 }
 
 TEST_F(UnitPopupTest, NothingIsPaidForAnUpgradeBeyondTheHighestLevel) {
