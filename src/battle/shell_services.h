@@ -26,6 +26,8 @@ class ShellServices {
   virtual void ShowBattlePanel() = 0;
 
   virtual void ClosePopup() = 0;
+  /// Closes the open popup, and runs the action once it has gone; at once if none is open.
+  virtual void ClosePopupAndDo(Action onClosed) = 0;
   /// Forgets the popups that wait, and lets new ones open.
   virtual void ResumePopups() = 0;
   /// Queues the popup in which the player buys and upgrades the spawner's units.

@@ -66,6 +66,24 @@ Sound WallClash() {
       {.voices = 2, .gap = 0.2f});
 }
 
+/// A bell struck high and low, twice over: rare, and meant to be heard over a crowded battle.
+Sound Alarm() {
+  constexpr float kHigh = kE6;
+  constexpr float kLow = kB5;
+  constexpr float kStep = 0.16f;
+  return SoundClip::Make(
+      "Alarm",
+      {{.waveform = Waveform::Triangle, .pitch = kHigh, .seconds = 0.22f, .volume = 0.3f},
+       {.pitch = kHigh / 2, .seconds = 0.2f, .volume = 0.12f},
+       {.waveform = Waveform::Triangle, .pitch = kLow, .delay = kStep, .seconds = 0.22f, .volume = 0.3f},
+       {.pitch = kLow / 2, .delay = kStep, .seconds = 0.2f, .volume = 0.12f},
+       {.waveform = Waveform::Triangle, .pitch = kHigh, .delay = 2 * kStep, .seconds = 0.22f, .volume = 0.3f},
+       {.pitch = kHigh / 2, .delay = 2 * kStep, .seconds = 0.2f, .volume = 0.12f},
+       {.waveform = Waveform::Triangle, .pitch = kLow, .delay = 3 * kStep, .seconds = 0.4f, .volume = 0.3f},
+       {.pitch = kLow / 2, .delay = 3 * kStep, .seconds = 0.35f, .volume = 0.12f}},
+      {.voices = 1, .gap = 1});
+}
+
 Sound CoinTick() {
   return SoundClip::Make("CoinTick",
                          {{.waveform = Waveform::Triangle, .pitch = kC7, .seconds = 0.05f, .volume = 0.09f},

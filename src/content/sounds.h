@@ -15,6 +15,8 @@ Sound UnitPickedUp();
 Sound UnitsDropped();
 Sound WallMoving();
 Sound WallClash();
+/// One of the player's walls is about to crush its castle.
+Sound Alarm();
 /// Gold or diamonds counted up, one tick a step.
 Sound CoinTick();
 Sound AreaTaken();

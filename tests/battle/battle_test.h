@@ -22,6 +22,7 @@ struct RecordingShell final : Component, ShellServices {
   void EndTransition(Action onUncovered) override;
   void ShowBattlePanel() override { showsBattlePanel = true; }
   void ClosePopup() override {}
+  void ClosePopupAndDo(Action onClosed) override { onClosed(); }
   void ResumePopups() override {}
   void RequestUnitPopup(UnitSpawnController& /*spawner*/) override { ++unitPopups; }
   void ToggleDefeatTimer(bool shown) override { showsDefeatTimer = shown; }

@@ -83,10 +83,13 @@ bool Fetch(Playtest& test, const Units& group, Vec3 destination) {
   return !group.empty() && GoTo(test, group.front()->Position() + kUp, destination) && Sweep(test, group);
 }
 
-/// A pin shows a fight that has begun out of sight.
+/// A pin shows a fight that has begun out of sight, until it has been seen. One that shows again marks a wall that is
+/// being pushed in, which the pushers' plans see to.
 bool LookAtNewFight(Playtest& test) {
-  const auto pin = Scene::Find<app_shell::CombatIndicator>();
-  return pin && Fly(test, pin->Object().Get<Button>());
+  for (const Ref<app_shell::CombatIndicator>& pin : Scene::FindAll<app_shell::CombatIndicator>()) {
+    if (!pin->HasBeenSeen()) return Fly(test, pin->Object().Get<Button>());
+  }
+  return false;
 }
 
 bool OpenCrate(Playtest& test) {

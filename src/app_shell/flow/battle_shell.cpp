@@ -24,6 +24,8 @@ void BattleShell::ShowBattlePanel() { Nav::Panel()->ChangePanel(GameContentTypes
 
 void BattleShell::ClosePopup() { Nav::Popup()->Close(); }
 
+void BattleShell::ClosePopupAndDo(Action onClosed) { Nav::Popup()->CloseAndDo(std::move(onClosed)); }
+
 void BattleShell::ResumePopups() {
   Nav::Popup()->EmptyQueue();
   Nav::Popup()->SetShouldOpenPopup(true);

@@ -13,6 +13,7 @@ class BattleShell final : public Component, public battle::ShellServices {
   void EndTransition(Action onUncovered) override;
   void ShowBattlePanel() override;
   void ClosePopup() override;
+  void ClosePopupAndDo(Action onClosed) override;
   void ResumePopups() override;
   void RequestUnitPopup(battle::UnitSpawnController& spawner) override;
   void ToggleDefeatTimer(bool shown) override;

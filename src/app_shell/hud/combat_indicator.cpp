@@ -1,8 +1,8 @@
 #include "app_shell/hud/combat_indicator.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "app_shell/hud/screen_projection.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/in_game_camera.h"
 #include "battle/territory/city_wall.h"
@@ -15,15 +15,6 @@ namespace {
 using battle::CameraController;
 using battle::CameraType;
 using foundation::CoroutineController;
-
-/// In pixels. A point behind the camera is taken to lie just in front of it, and so comes out on the right side.
-Vec2 ProjectToScreen(const Camera& camera, Vec3 point) {
-  constexpr float kLeastDepth = 0.01f;
-  const Transform& pose = camera.Object().World();
-  Vec3 local = pose.InverseTransformPoint(point);
-  local.z = std::max(local.z, kLeastDepth);
-  return {camera.WorldToScreenPoint(pose.TransformPoint(local))};
-}
 
 /// Ends with the player's own view at the fight. `level` is anything that goes with the level.
 void FlyToCombatView(Lifetime level) {
@@ -38,12 +29,12 @@ void FlyToCombatView(Lifetime level) {
 
 void CombatIndicator::Awake() { _fields.button->Clicked().Add(this, &CombatIndicator::OnButtonPressed); }
 
-void CombatIndicator::Initialize(battle::CityWall& wall, battle::CityWall& otherWall, Vec3 combatCenter) {
+void CombatIndicator::Initialize(battle::CityWall& wall, battle::CityWall& otherWall) {
   Object().SetLocalScale(Vec3(1));
   _fields.main->SetLocalScale(Vec3(1));
   _playerWall = wall;
   _otherWall = otherWall;
-  _offset = combatCenter - wall.Object().Position();
+  _hasBeenSeen = false;
   PlayAnimation();
 }
 
@@ -59,15 +50,17 @@ void CombatIndicator::PlayAnimation() const {
       .SetLoops(Tween::kForever, Loop::BackAndForth);
 }
 
-Vec3 CombatIndicator::CombatCenter() const { return _playerWall->Object().Position() + _offset; }
+Vec3 CombatIndicator::CombatCenter() const { return _playerWall->GetCenterPoint(*_otherWall); }
 
-void CombatIndicator::OnUpdate(Vec2 size) const {
+void CombatIndicator::OnUpdate(const RectTransform& area) {
   constexpr Vec3 kAboveFight = 5.0f * kUp;
   const Camera& camera = *CameraController::MainCamera();
-  const Vec2 share = ProjectToScreen(camera, CombatCenter() + kAboveFight) / camera.PixelSize();
-  Rectangle().SetAnchoredPosition(glm::clamp(share, 0.0f, 1.0f) * size);
+  const Vec3 center = CombatCenter();
+  const Vec2 above = ProjectToScreen(camera, center + kAboveFight);
+  _screenShare = above / camera.PixelSize();
+  Rectangle().SetAnchoredPosition(glm::clamp(ScreenToArea(area, above), Vec2(0), area.Size()));
 
-  const Vec2 toFight = ProjectToScreen(camera, CombatCenter()) - Vec2(Object().Position());
+  const Vec2 toFight = ProjectToScreen(camera, center) - Vec2(Object().Position());
   _fields.pin->SetRotation(AngleAxis(glm::degrees(std::atan2(toFight.y, toFight.x)), kForward));
 }
 

@@ -6,6 +6,7 @@
 #include "app_shell/hud/deferred_switch.h"
 #include "battle/fights/combat_controller.h"
 #include "battle/territory/city_wall.h"
+#include "battle/territory/wall_danger.h"
 #include "game_data/value_sets.h"
 
 namespace app_shell {
@@ -50,17 +51,27 @@ void CombatIndicatorController::OnDisable() {
 void CombatIndicatorController::OnDestroy() { Switch::Disconnect(); }
 
 void CombatIndicatorController::OnUpdate() {
-  const Vec2 size = Object().Get<RectTransform>()->Size();
-  ReleaseIndicators([&](const CombatIndicator& indicator) {
-    // A restart can take the level away from under the HUD.
-    if (!indicator.PlayerWall()) return true;
-    indicator.OnUpdate(size);
-    return IsInView(indicator, size);
-  });
+  // A restart can take the level away from under the HUD.
+  ReleaseIndicators([](const CombatIndicator& indicator) { return !indicator.PlayerWall() || !indicator.OtherWall(); });
+  const RectTransform& area = *Object().Get<RectTransform>();
+  for (const Ref<CombatIndicator>& indicator : _indicators) UpdateIndicator(*indicator, area);
+}
+
+void CombatIndicatorController::UpdateIndicator(CombatIndicator& indicator, const RectTransform& area) const {
+  // A wall that creeps inward with no enemy in sight looks like a fault.
+  const bool isPushedIn = battle::InwardSpeed(*indicator.PlayerWall()) > 0;
+  if (!indicator.HasBeenSeen() || isPushedIn) {
+    indicator.OnUpdate(area);
+    const bool isInView = IsInView(indicator, area.Size());
+    if (isInView) indicator.SetSeen();
+    indicator.SetTappable(!isInView);
+  }
+  indicator.Object().SetActive(!indicator.HasBeenSeen() || isPushedIn);
 }
 
 bool CombatIndicatorController::IsInView(const CombatIndicator& indicator, Vec2 size) const {
-  const Vec2 position = indicator.Rectangle().AnchoredPosition();
+  // The whole screen, as the rectangle would show it.
+  const Vec2 position = indicator.ScreenShare() * size;
   const Vec2 margin = _fields.disappearOffset;
   return glm::all(glm::greaterThan(position, margin)) && glm::all(glm::lessThan(position, size - margin));
 }
@@ -70,7 +81,7 @@ void CombatIndicatorController::OnCombatStarted(CityWall& attacker, CityWall& de
   if (!_indicatorEnabled || (!playerAttacks && defender.OwnerId() != game_data::kPlayerId)) return;
   CityWall& wall = playerAttacks ? attacker : defender;
   CityWall& otherWall = playerAttacks ? defender : attacker;
-  _indicators.emplace_back(GetIndicator())->Initialize(wall, otherWall, wall.GetCenterPoint(otherWall));
+  _indicators.emplace_back(GetIndicator())->Initialize(wall, otherWall);
 }
 
 void CombatIndicatorController::OnCombatEnded(CityWall& wall) {

@@ -6,6 +6,7 @@
 #include "app_shell/layer.h"
 #include "engine/core/callback.h"
 #include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/update/base_game_behaviour.h"
 
 namespace battle {
@@ -16,15 +17,16 @@ namespace app_shell {
 
 class CombatIndicator;
 
-/// Shows a pin for each fight of the player's that begins out of view, until the fight is seen or over.
-/// The pins move along the edge of its object's rectangle.
+/// Keeps a pin for each contact of a fight of the player's, until the fight is over. A pin shows until the contact has
+/// been in view once, and again whenever the enemy pushes the player's wall in: then it hovers over the contact, or
+/// waits at the edge of its object's rectangle while the contact is out of view.
 class CombatIndicatorController final : public foundation::BaseGameBehaviour {
  public:
   struct Fields {
     Ref<Template> indicatorTemplate;
     /// Of the pins. It covers this object's rectangle.
     Ref<SceneObject> parent;
-    /// A pin this far inside the rectangle stands for a fight that is in view.
+    /// A fight this far inside the screen, with the screen shrunk to the rectangle, is in view.
     Vec2 disappearOffset{1, 1};
   };
 
@@ -34,7 +36,7 @@ class CombatIndicatorController final : public foundation::BaseGameBehaviour {
   static void Toggle(bool toggle);
   static void DoAfterInitialized(Action action);
 
-  /// The pins on show, oldest first.
+  /// Those of the fights that go on, oldest first, hidden or not.
   std::span<const Ref<CombatIndicator>> Indicators() const { return _indicators; }
 
  private:
@@ -46,6 +48,7 @@ class CombatIndicatorController final : public foundation::BaseGameBehaviour {
 
   void OnCombatStarted(battle::CityWall& attacker, battle::CityWall& defender);
   void OnCombatEnded(battle::CityWall& wall);
+  void UpdateIndicator(CombatIndicator& indicator, const RectTransform& area) const;
   bool IsInView(const CombatIndicator& indicator, Vec2 size) const;
 
   void CreateIndicator(int count);

@@ -69,8 +69,7 @@ float ActorController::Size() const { return _isDefeated ? 0 : _wallController->
 void ActorController::Defeat() {
   if (std::exchange(_isDefeated, true)) return;
   HapticController::Instance()->StartMediumHaptic();
-  _castle->Destroy();
-  _wallController->Destroy();
+  Fall();
   Defeated().Invoke(*this);
   _collector->Dispose();
 }
@@ -153,5 +152,10 @@ void ActorController::OnSessionEnded(bool /*success*/) {
 }
 
 void ActorController::OnWallHit(CityWall& wall, CityWall& enemyWall) { EnemyHit().Invoke(wall, enemyWall); }
+
+void ActorController::Fall() {
+  _castle->Destroy();
+  _wallController->Destroy();
+}
 
 }  // namespace battle

@@ -100,6 +100,8 @@ class ActorController : public foundation::BaseGameBehaviour {
   virtual void OnSessionStarted();
   virtual void OnSessionEnded(bool success);
   virtual void OnWallHit(CityWall& wall, CityWall& enemyWall);
+  /// Lets the castle and the ring fall apart, once the side is defeated.
+  virtual void Fall();
 
  private:
   void OnStatInitializationComplete();

@@ -3,6 +3,7 @@
 #include "battle/camera/in_game_camera.h"
 #include "battle/hands/unit_collect_controller.h"
 #include "battle/session/session_controller.h"
+#include "battle/shell_services.h"
 
 namespace battle {
 
@@ -18,6 +19,10 @@ void PlayerController::OnSessionStarted() {
 void PlayerController::OnSessionEnded(bool success) {
   ActorController::OnSessionEnded(success);
   InGameCamera::Disable();
+}
+
+void PlayerController::Fall() {
+  Shell().ClosePopupAndDo({this, [this] { ActorController::Fall(); }});
 }
 
 void PlayerController::OnUpdate() {

@@ -25,6 +25,8 @@ class PlayerController : public ActorController {
  protected:
   void OnSessionStarted() override;
   void OnSessionEnded(bool success) override;
+  /// Not behind a popup: the player is to see it.
+  void Fall() override;
 
  private:
   void OnUpdate() override;

@@ -5,6 +5,7 @@
 #include "app_shell/popups/upgrade_spawn_popup.h"
 #include "content/screens/camera_aids.h"
 #include "content/screens/currency_counter.h"
+#include "content/screens/danger_marks.h"
 #include "content/screens/screens.h"
 #include "content/ui/kit.h"
 #include "engine/ui/layout_group.h"
@@ -56,6 +57,7 @@ app_shell::SuccessWordsElement& AddBanner(SceneObject& root) {
 }  // namespace
 
 app_shell::PanelView& BuildInGamePanel(SceneObject& root) {
+  BuildDangerMarks(root);
   BuildCombatPins(root);
   BuildCastleButton(root);
   const Placement corner = At(anchor::kTopRight, {-92, kTopRow - 6}, {124, 132});

@@ -8,8 +8,8 @@
 
 namespace content {
 
-/// The sorting orders, from the back.
-enum class Depth { Input = 0, Panels = 20, Popups = 30, Hints = 40, Overlays = 50, Crossfade = 60 };
+/// The sorting orders, from the back. `Warnings` is that of a part of the battle's panel that no popup may hide.
+enum class Depth { Input = 0, Panels = 20, Popups = 30, Warnings = 35, Hints = 40, Overlays = 50, Crossfade = 60 };
 
 /// Everything on the screen's canvas: the input catcher, the three layers of screens with their managers and the dim,
 /// the hints and the cross-fade. Build it ahead of whatever opens a screen on waking.

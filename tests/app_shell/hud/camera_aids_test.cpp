@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "app_shell/flow/in_game_controller.h"
 #include "app_shell/game_test.h"
@@ -55,6 +57,11 @@ class CameraAidsTest : public GameTest {
   }
 
   static auto Pins() { return Scene::Find<CombatIndicatorController>()->Indicators(); }
+  static std::vector<Ref<CombatIndicator>> ShownPins() {
+    std::vector<Ref<CombatIndicator>> shown;
+    std::ranges::copy_if(Pins(), std::back_inserter(shown), [](const auto& pin) { return pin->Object().IsActive(); });
+    return shown;
+  }
   static Button& CastleButton() { return Scene::Find<CastleButtonBehaviour>()->CastleButton(); }
 };
 
@@ -75,7 +82,7 @@ TEST_F(CameraAidsTest, APinLeadsToAFightOutOfViewAndTheCastleButtonLeadsHome) {
   ASSERT_TRUE(RunUntil(PlayerHasTheCamera));
   RunSeconds(2.1);
   EXPECT_TRUE(IsInView(wall.GetCenterPoint(enemyWall)));
-  EXPECT_THAT(Pins(), testing::IsEmpty());
+  EXPECT_TRUE(Pins().front()->HasBeenSeen()) << "from now on it shows only while the wall is pushed in";
 
   LookAway();
   Tap(CastleButton().Object());
@@ -92,16 +99,17 @@ TEST_F(CameraAidsTest, OnlyThePlayersUnseenFightsKeepAPin) {
   CityWall& enemyWall = WallFacing(1, 0);
   CombatController::CombatStarted().Invoke(wall, enemyWall);
   RunFrames();
-  EXPECT_THAT(Pins(), testing::IsEmpty());
+  EXPECT_THAT(ShownPins(), testing::IsEmpty());
 
   LookAway();
   CombatController::CombatStarted().Invoke(enemyWall, enemyWall);
-  EXPECT_THAT(Pins(), testing::IsEmpty());
+  RunFrames();
+  EXPECT_THAT(ShownPins(), testing::IsEmpty()) << "nor does a fight seen once come back";
 
   for (int fight = 0; fight < 4; ++fight) CombatController::CombatStarted().Invoke(enemyWall, wall);
   RunFrames();
-  ASSERT_EQ(Pins().size(), 4);
-  EXPECT_EQ(Pins().back()->PlayerWall(), Ref(wall));
+  ASSERT_EQ(ShownPins().size(), 4);
+  EXPECT_EQ(ShownPins().back()->PlayerWall(), Ref(wall));
 
   CombatController::CombatEnded().Invoke(enemyWall);
   EXPECT_THAT(Scene::FindAll<CombatIndicator>(), testing::IsEmpty());
