@@ -22,6 +22,9 @@ class CollectorCounter final : public Component {
     Ref<Text> maxCountTextField;
     /// A picture of each kind, of which it shows the one that the hand holds.
     std::map<game_data::UnitTypes, Ref<SceneObject>> kindIcons;
+    /// Says that a drop now would be sent home. Nothing in the world hides it, as the castle would hide a mark under
+    /// it.
+    Ref<SceneObject> refusedBadge;
   };
 
   explicit CollectorCounter(Fields fields) : _fields(fields) {}
@@ -31,6 +34,7 @@ class CollectorCounter final : public Component {
 
   void ChangeCount(int count);
   void ShowKind(game_data::UnitTypes type) const;
+  void ShowRefused(bool refused) const { _fields.refusedBadge->SetActive(refused); }
   /// The text pops.
   void SetText(std::string_view text);
   /// Showing one look hides the other.

@@ -156,6 +156,7 @@ void PlayerCollectController::UpdateIndicators(Vec3 position) {
   const bool isRefused = !plan || plan->isSentHome;
   const Vec3 aim = isRefused ? position : plan->aim;
   _dropIndicator->ChangeIndicator(isRefused ? DropIndicatorType::Red : DropIndicatorType::Green);
+  _counter->ShowRefused(isRefused);
   _dropIndicator->Object().SetPosition(aim + kUp * kIndicatorLift);
   Highlight(!isRefused && WouldPush(*plan) ? plan->target : nullptr, aim);
 }

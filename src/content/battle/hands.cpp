@@ -122,6 +122,14 @@ Ref<SceneObject> AddKindIcon(SceneObject& sign, std::string_view picture) {
   return kit::AddIcon(sign, kit::At({-128, 0}, {92, 92}), picture).Object();
 }
 
+/// A red disc with a white cross at the sign's right end.
+Ref<SceneObject> AddRefusedBadge(SceneObject& sign) {
+  Image& disc = kit::AddIcon(sign, kit::At({222, 0}, {104, 104}), "frames/disc", Color::Hex(0xFF3040));
+  kit::AddIcon(disc.Object(), kit::At({}, {60, 60}), "icons/close");
+  disc.Object().SetActive(false);
+  return disc.Object();
+}
+
 void BuildCounter(SceneObject& holder) {
   constexpr float kCanvasUnit = 0.0135f;
   SceneObject& counter = holder.AddChild("Counter");
@@ -138,7 +146,8 @@ void BuildCounter(SceneObject& holder) {
            kit::AddLabel(sign, kit::At({106, -2}, {120, 70}), "", {.size = 46, .align = HorizontalAlign::Left}),
        .kindIcons = {{UnitTypes::Pusher, AddKindIcon(sign, "units/grunt")},
                      {UnitTypes::Giant, AddKindIcon(sign, "units/giant")},
-                     {UnitTypes::Archer, AddKindIcon(sign, "units/archer")}}});
+                     {UnitTypes::Archer, AddKindIcon(sign, "units/archer")}},
+       .refusedBadge = AddRefusedBadge(sign)});
 }
 
 }  // namespace

@@ -474,9 +474,20 @@ TEST_F(PlayerHandTest, TheHandShowsTheKindThatItHoldsAndMarksAUnitOfAnotherKindT
 
 TEST_F(PlayerHandTest, ADropThatIsSentHomeSaysSoBeforeAndAsItGoes) {
   Sweep(SpawnUnits(kPlayerId, 3, kYard));
-  AimAt(kHome + Vec3(5, 0, 14));
+  const auto showsBadge = [] {
+    return std::ranges::any_of(Hand().Object().GetAllInChildren<engine::Image>(), [](const auto& image) {
+      return image->Object().IsActiveInHierarchy() &&
+             image->GetSprite()->Name().find("frames/disc") != std::string::npos;
+    });
+  };
+  AimAt(kHome + Vec3(3, 0, 14));
   EXPECT_TRUE(Shows("DropIndicator/Content/Red"));
+  EXPECT_TRUE(showsBadge()) << "above it all, where no castle hides it";
   EXPECT_FALSE(Shows("Refusals/DropFlash"));
+  AimAt(kAtNorthWall);
+  EXPECT_FALSE(showsBadge());
+  AimAt(kHome + Vec3(1, 0, 1));
+  EXPECT_TRUE(showsBadge()) << "on the castle";
   _host.speaker.played.clear();
   _finger.Release();
   EXPECT_TRUE(Shows("Refusals/DropFlash"));
