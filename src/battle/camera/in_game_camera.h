@@ -11,7 +11,8 @@
 namespace battle {
 
 /// The view that the player moves during a battle: one finger pans it over the ground, two zoom and turn it. A finger
-/// that carries units leaves it alone: that finger aims, and what it aims at must stay under it.
+/// that carries units leaves it alone, for it aims and what it aims at must stay under it, unless it nears the screen's
+/// edge: then the view goes that way, so that a wall beyond the edge can be reached.
 /// It sits beside a virtual camera without targets, and must be active when its level wakes.
 class InGameCamera final : public foundation::BaseGameBehaviour {
  public:
@@ -66,6 +67,8 @@ class InGameCamera final : public foundation::BaseGameBehaviour {
   Bounds PanBounds() const;
   std::optional<Stroke> StrokeOf(const Touch& touch) const;
   void Pan(const Touch& touch);
+  /// Under a carry the view holds still, but for a finger near the screen's edge, which takes it that way.
+  void FollowToEdge(const Touch& touch);
   void Pinch(const Touch& firstTouch, const Touch& secondTouch);
   void Zoom(Vec3 center, float ratio);
   void Twist(Vec3 center, float degrees);

@@ -9,6 +9,7 @@
 #include "battle/territory/castle_behaviour.h"
 #include "battle/territory/city_wall.h"
 #include "engine/core/plane.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "game_data/facade/stat_helper.h"
@@ -227,6 +228,23 @@ TEST_F(CameraTest, AFullHandLeavesTheViewWhereItIsWhileItIsCarriedAimedAndDroppe
   _finger.Release();
   RunSeconds(2);
   expectStill("after the drop");
+}
+
+TEST_F(CameraTest, AFingerThatCarriesUnitsToTheScreensEdgeTakesTheViewThatWayAndStopsWhenItLeavesIt) {
+  StartEmptyBattle();
+  Sweep(SpawnUnits(kPlayerId, 3, Side(kPlayerId).Object().Position() + Vec3(0, 0, -6)));
+  const Vec3 start = Eye().Position();
+  const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  _finger.Slide({size.x / 2, size.y - 10}, 400);
+  const Vec3 atEdge = Eye().Position();
+  _finger.Rest(1);
+  EXPECT_GT(Eye().Position().z, atEdge.z + 3) << "a second at the top edge goes north";
+  EXPECT_NEAR(Eye().Position().x, start.x, 0.01f);
+
+  _finger.Slide(size / 2.0f, 400);
+  const Vec3 back = Eye().Position();
+  _finger.Rest(1);
+  EXPECT_EQ(Eye().Position(), back) << "in the middle of the screen it holds still";
 }
 
 TEST_F(CameraTest, TwoFingersZoomAndTurnTheGroundWithThem) {
