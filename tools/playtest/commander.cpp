@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "playtest/battle_plan.h"
 #include "playtest/buttons.h"
+#include "playtest/bystanders.h"
 #include "playtest/gestures.h"
 #include "playtest/shopping.h"
 
@@ -126,8 +127,11 @@ bool MoveCastle(Playtest& test) {
   const std::optional<CardinalDirection> side = SideToPushCastleAt();
   if (!side || !Castle().Pushers().empty()) return false;
   const Ref<CityWall> wall = SessionController::Player()->WallController()->GetWallByDirection(*side);
-  Units group = BestGroup(SparePushers());
-  group.resize(std::min<size_t>(group.size(), 1));
+  const Units spare = SparePushers();
+  // One alone, that the finger can take without its neighbours.
+  const auto alone =
+      std::ranges::find_if(spare, [](const Ref<UnitBehaviour>& unit) { return Bystanders({unit}).MayPressOn(*unit); });
+  const Units group = alone == spare.end() ? Units() : Units{*alone};
   const Vec3 place = Castle().Object().Position() + V3(*side) * kBeside;
   if (RoomBehind(*wall) < 2 * kBeside + 1 || !Fetch(test, group, place)) return false;
   DropAt(test, place);

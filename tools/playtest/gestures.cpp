@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "foundation/input/input_controller.h"
+#include "playtest/bystanders.h"
 
 namespace playtest {
 namespace {
@@ -21,9 +22,6 @@ namespace {
 using battle::InGameCamera;
 using battle::SessionController;
 using battle::UnitBehaviour;
-
-/// Where the finger aims at a figure.
-constexpr Vec3 kChest = kUp;
 
 const battle::UnitCollectController& Hand() { return *SessionController::Player()->Collector(); }
 
@@ -146,17 +144,22 @@ bool Sweep(Playtest& test, Units units) {
   const auto isGone = [](const Ref<UnitBehaviour>& unit) { return !unit || unit->HasDied() || unit->Collected(); };
   test.AwaitNextGesture();
   test.WaitUntil("the last drop to end", [] { return !Hand().IsDropping(); });
-  std::erase_if(units, [&](const auto& unit) { return isGone(unit) || !IsInView(unit->Position() + kChest); });
-  if (units.empty()) return false;
+  std::erase_if(units, [&](const auto& unit) { return isGone(unit) || !IsInView(MiddleOf(*unit)); });
+  const Bystanders bystanders(units);
+  const auto first = std::ranges::find_if(units, [&](const auto& unit) { return bystanders.MayPressOn(*unit); });
+  if (first == units.end()) return false;
 
-  test.Finger().Press(OnScreen(units.front()->Position() + kChest));
+  test.Finger().Press(OnScreen(MiddleOf(**first)));
   test.Wait(kGrabSeconds);
-  for (std::erase_if(units, isGone); !units.empty(); std::erase_if(units, isGone)) {
-    const auto wayTo = [](const Ref<UnitBehaviour>& unit) {
-      return GroundAt(OnScreen(unit->Position() + kChest)) - GroundAt(Input::PointerPosition());
-    };
-    const auto next = std::ranges::min_element(units, {}, [&](const auto& unit) { return glm::length(wayTo(unit)); });
-    Steer(test, wayTo(*next));
+  const game_data::UnitTypes kind = Hand().CurrentType();
+  for (std::erase_if(units, isGone); !Hand().IsEmpty(); std::erase_if(units, isGone)) {
+    const Vec2 finger = test.Finger().Position();
+    std::ranges::sort(units, {}, [&](const auto& unit) { return glm::distance(OnScreen(MiddleOf(*unit)), finger); });
+    const auto next = std::ranges::find_if(units, [&](const auto& unit) {
+      return IsInView(MiddleOf(*unit)) && bystanders.MayStroke(finger, OnScreen(MiddleOf(*unit)), kind);
+    });
+    if (next == units.end()) break;
+    test.Finger().MoveTo(OnScreen(MiddleOf(**next)));
     units.erase(next);
   }
   test.Wait(kGrabSeconds);

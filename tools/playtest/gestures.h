@@ -31,8 +31,9 @@ bool BringIntoView(Playtest& test, Vec3 point);
 /// Taps the point if it can be brought into view, and tells whether it could.
 bool TapAt(Playtest& test, Vec3 point);
 
-/// Presses, and drags over those of the units that are in view, the nearest first; they should be of one kind. Tells
-/// whether the hand holds anything: then the finger stays down for a drop.
+/// Presses, and drags over those of the units that are in view, the nearest first; they should be of one kind. The
+/// finger keeps clear of the player's other units, and so leaves out a unit that it cannot reach without taking one.
+/// Tells whether the hand holds anything: then the finger stays down for a drop.
 bool Sweep(Playtest& test, Units units);
 
 /// Carries what the hand holds until it would land at the point, or as far as the screen allows, and lets go.

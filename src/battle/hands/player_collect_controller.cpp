@@ -114,7 +114,7 @@ bool PlayerCollectController::TryCollect() {
 }
 
 bool PlayerCollectController::TakePassedOver(ScreenStroke stroke) {
-  const float reach = _fingerWidth * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+  const float reach = FingerReach();
   if (const auto surroundings = SurroundingsOf(*_mainCamera, stroke, reach)) {
     std::array<Ref<Collider>, kMostInReach> found;
     const size_t count = Physics::OverlapSphere(surroundings->center, surroundings->radius, found, UnitLayer());
@@ -145,6 +145,10 @@ bool PlayerCollectController::TakePassedOver(ScreenStroke stroke) {
     if (next && TryCollect(*next)) return true;
   }
   return false;
+}
+
+float PlayerCollectController::FingerReach() const {
+  return _fingerWidth * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
 }
 
 Vec3 PlayerCollectController::GetFingerOffset() const {

@@ -40,6 +40,8 @@ class PlayerCollectController final : public UnitCollectController {
   Vec3 DropPoint() const override { return CollectPoint() + GetFingerOffset(); }
   /// The steeper the camera looks down, the shorter it is.
   Vec3 GetFingerOffset() const;
+  /// How near a figure the finger takes it, in pixels.
+  float FingerReach() const;
   Ref<IPushable> TutorialNearestPushable() const { return NearestPushable(); }
 
   /// Shows what a drop there would do: where the units would land, whether they would be sent home, and what they
