@@ -12,7 +12,7 @@ void TutorialPlayerController::RemovePushers() const {
 
 Ref<battle::IPushable> TutorialPlayerController::GetNearestPushable(Vec3 currentPosition) const {
   if (_offeredCastleWall && Castle()->GetNearWall(currentPosition) == _offeredCastleWall) {
-    if (const Ref<battle::IPushable> castle = CastleInReach(currentPosition)) return castle;
+    if (const Ref<battle::IPushable> castle = CastleBeside(currentPosition)) return castle;
   }
   if (!_currentCityWall || GetNearestWall(currentPosition, *_currentCityWall) >= DropPointThreshold()) return {};
   return _currentCityWall;

@@ -181,7 +181,8 @@ void UnitCollectController::Land(UnitBehaviour& unit, const DropPlan& plan, cons
   onDropped();
   if (!SessionController::IsRunning() || plan.isSentHome || !plan.target) return;
   const auto pusher = Ref(unit).As<PusherBehaviour>();
-  if (pusher && pusher->IsFree()) plan.target->AddPusher(*pusher, plan.landing);
+  // At the point that the mark lit, so that a castle side is the one it showed, wherever the unit fell.
+  if (pusher && pusher->IsFree()) plan.target->AddPusher(*pusher, plan.aim);
 }
 
 }  // namespace battle

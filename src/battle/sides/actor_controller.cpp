@@ -90,7 +90,8 @@ void ActorController::TakeTurn() {
 
 Ref<IPushable> ActorController::GetNearestPushable(Vec3 currentPosition) const {
   const float castleDistance = glm::distance(_castle->Object().Position(), currentPosition);
-  float best = castleDistance > CastleBehaviour::kRadius ? castleDistance : std::numeric_limits<float>::max();
+  const bool isBesideCastle = castleDistance > CastleBehaviour::kRadius;
+  float best = isBesideCastle ? castleDistance : std::numeric_limits<float>::max();
   Ref<CityWall> nearestWall;
   for (const Ref<CityWall>& wall : _wallController->Walls()) {
     const float distance = GetNearestWall(currentPosition, *wall);
@@ -98,13 +99,13 @@ Ref<IPushable> ActorController::GetNearestPushable(Vec3 currentPosition) const {
     best = distance;
     nearestWall = wall;
   }
-  if (!nearestWall) return CastleInReach(currentPosition);
-  return best < DropPointThreshold() ? nearestWall : nullptr;
+  if (nearestWall) return best < DropPointThreshold() ? nearestWall : nullptr;
+  return isBesideCastle && castleDistance < DropPointThreshold() + kCastleExtraReach ? _castle : nullptr;
 }
 
-Ref<IPushable> ActorController::CastleInReach(Vec3 position) const {
-  const float distance = glm::distance(_castle->Object().Position(), position);
-  return distance > CastleBehaviour::kRadius && distance < DropPointThreshold() + kCastleExtraReach ? _castle : nullptr;
+Ref<IPushable> ActorController::CastleBeside(Vec3 position) const {
+  const bool isOnCastle = glm::distance(_castle->Object().Position(), position) <= CastleBehaviour::kRadius;
+  return !isOnCastle && _castle->GapFromSides(position) < DropPointThreshold() ? _castle : nullptr;
 }
 
 float ActorController::GetNearestWall(Vec3 currentPosition, const CityWall& wall) {

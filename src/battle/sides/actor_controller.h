@@ -92,8 +92,8 @@ class ActorController : public foundation::BaseGameBehaviour {
   void AddCurrency() const;
 
  protected:
-  /// The castle, if a drop at that point is beside it and in its reach.
-  Ref<IPushable> CastleInReach(Vec3 position) const;
+  /// The castle, if a drop at that point is beside it, within as far from the line of a side as a wall reaches.
+  Ref<IPushable> CastleBeside(Vec3 position) const;
 
   virtual void RegisterEvents();
   virtual void UnregisterEvents();

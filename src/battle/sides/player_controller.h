@@ -19,6 +19,9 @@ class PlayerController : public ActorController {
 
   bool HasCollectedUnits() const { return CollectedUnitCount() > 0; }
   int CollectedUnitCount() const;
+  /// A point beside the castle is measured from the line of its side, as a wall is measured from its own line: the
+  /// player aims by eye, and sees the castle's side, not its centre. The nearer of the two takes the drop.
+  Ref<IPushable> GetNearestPushable(Vec3 currentPosition) const override;
   /// What the hand last aimed at.
   Ref<IPushable> TutorialNearestPushable() const;
 

@@ -1,6 +1,7 @@
 #include "battle/territory/castle_behaviour.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/areas/area_behaviour.h"
 #include "battle/feedback/haptic_controller.h"
@@ -92,6 +93,14 @@ bool CastleBehaviour::AddPusher(PusherBehaviour& pusher, Vec3 addPosition) {
 void CastleBehaviour::RemovePusher(PusherBehaviour& pusher) {
   for (const Ref<CastleWall>& wall : _walls) wall->RemovePusher(pusher);
   _crew.Remove(pusher);
+}
+
+float CastleBehaviour::GapFromSides(Vec3 position) const {
+  float gap = -std::numeric_limits<float>::max();
+  for (const Ref<CastleWall>& wall : _walls) {
+    gap = std::max(gap, glm::dot(position - wall->Object().Position(), V3(wall->CardinalDirection())));
+  }
+  return gap;
 }
 
 Ref<CastleWall> CastleBehaviour::GetNearWall(Vec3 position) const {

@@ -66,6 +66,8 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
 
   std::span<const Ref<CastleWall>> Walls() const { return _walls; }
   Ref<CastleWall> GetNearWall(Vec3 position) const;
+  /// How far out the point lies from the line of the side that it is most beyond; below 0 inside them all.
+  float GapFromSides(Vec3 position) const;
   Ref<CastleWall> GetWallByDirection(CardinalDirection direction) const;
 
   void ChangeColor(Color color);

@@ -10,7 +10,9 @@
 #include "battle/territory/castle_wall.h"
 #include "battle/territory/castle_wall_controller.h"
 #include "battle/units/placed_units_test.h"
+#include "content/levels/level_data.h"
 #include "engine/render/screen.h"
+#include "engine/storage/data_files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -408,7 +410,9 @@ TEST_F(PlayerHandTest, WhatTheMarkShowsAtTheReleaseIsWhatTheReleaseDoes) {
            Case{"beside its west side", kHome + kRight * 4.2f, "castle West"},
            Case{"beside its east side", kHome - kRight * 4.2f, "castle East"},
            Case{"beside its north side", kHome + kForward * 4.2f, "castle North"},
-           Case{"on open floor, out of reach of the walls and the castle", kHome + Vec3(4.8f, 0, -4.8f), "stay"},
+           Case{"beside its south-west corner", kHome + Vec3(4.5f, 0, -4), "castle West"},
+           Case{"nearer its west side than the west wall", kHome + kRight * 5.8f, "castle West"},
+           Case{"nearer the west wall than the castle's side", kHome + kRight * 6.2f, "wall West"},
        }) {
     const Units units = SpawnUnits(kPlayerId, 3, kYard + kRight);
     Sweep(units);
@@ -420,6 +424,7 @@ TEST_F(PlayerHandTest, WhatTheMarkShowsAtTheReleaseIsWhatTheReleaseDoes) {
     for (const auto& unit : units) unit->HandleDeath(true);
     for (const Ref<CastleWall>& side : castle->Walls()) side->RemovePushers();
     RunSeconds(1);
+    castle->Object().SetPosition(kHome);
   }
 }
 
@@ -534,6 +539,44 @@ TEST_F(PlayerHandTest, AStraightSweepThroughACrowdTakesEveryFigureThatItGoesOver
     _finger.Release();
     RunSeconds(1);
     for (const auto& unit : crowd) unit->HandleDeath(true);
+    RunSeconds(1);
+  }
+}
+
+/// The first level on which the ring stands close about the castle, as a phone shows it.
+class LevelThreeHandTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    _host.screen.size = {540, 960};
+    LoadLevel(DataFiles::Read(content::LevelFile("3")));
+    StartEmptyBattle();
+    InGameCamera::SetLocked(true);
+  }
+};
+
+TEST_F(LevelThreeHandTest, ADropBesideEachSideOfTheCastlePushesItThatWay) {
+  CastleBehaviour& castle = *Side(kPlayerId).Castle();
+  UnitCollectController& hand = *Side(kPlayerId).Collector();
+  using enum CardinalDirection;
+  for (const CardinalDirection direction : {South, West, North, East}) {
+    const Ref<CastleWall> side = castle.GetWallByDirection(direction);
+    const Vec3 from = castle.Object().Position();
+    // Half way from the side to the ring's wall, where a person aims who means the castle.
+    const Vec3 outward = V3(direction);
+    const Vec3 wall = Side(kPlayerId).WallController()->GetWallByDirection(direction)->Object().Position();
+    const Vec3 beside =
+        side->Object().Position() + outward * (glm::dot(wall - side->Object().Position(), outward) / 2 - 0.1f);
+    const auto grunts = SpawnUnits(kPlayerId, 4, from + Vec3(5, 0, -6));
+    RunSeconds(1);
+    Sweep(grunts);
+    _finger.MoveTo(OnScreen(beside + hand.CollectPoint() - hand.DropPoint()));
+    RunFrames();
+    EXPECT_TRUE(side->Object().FindChild("Glow")->IsActive()) << NameOf(direction);
+    _finger.Release();
+    RunSeconds(2);
+    EXPECT_EQ(side->ActivePusherCount(), 4) << NameOf(direction);
+    EXPECT_GT(glm::dot(castle.Object().Position() - from, side->PushDirection()), 0.3f) << NameOf(direction);
+    for (const auto& grunt : grunts) grunt->HandleDeath(true);
     RunSeconds(1);
   }
 }

@@ -79,11 +79,9 @@ TEST_F(SessionTest, AFingerPushesTheCastleAcrossItsYardAndCrushesAUnitAgainstThe
   StartEmptyBattle();
   const CastleBehaviour& castle = *Side(kPlayerId).Castle();
   const Vec3 home = castle.Object().Position();
-  const auto bystander = SpawnUnits(kPlayerId, 1, home + Vec3(-6, 0, -6));
+  const auto bystander = SpawnUnits(kPlayerId, 1, home + Vec3(2, 0, 4.7f));
   const auto grunts = SpawnUnits(kPlayerId, 2, home + Vec3(6, 0, -6));
   RunSeconds(1);
-  Sweep(bystander);
-  DropAt(home + Vec3(2, 0, 4.7f));  // In reach of neither the castle nor the wall.
   Sweep(grunts);
   DropAt(home - kForward * 4.0f);
   ASSERT_EQ(castle.GetWallByDirection(South)->ActivePusherCount(), 2);
