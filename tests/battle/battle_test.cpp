@@ -134,7 +134,7 @@ void BattleTest::Sweep(std::span<const Ref<UnitBehaviour>> units) {
 }
 
 void BattleTest::DropAt(Vec3 point) {
-  // The units come down a little ahead of the finger, so the finger has to home in.
+  // The view follows a full hand, so the finger has to home in.
   constexpr int kTries = 30;
   constexpr float kNearEnough = 0.2f;
   const UnitCollectController& hand = *SessionController::Player()->Collector();

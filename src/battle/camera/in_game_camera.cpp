@@ -1,6 +1,5 @@
 #include "battle/camera/in_game_camera.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -9,9 +8,7 @@
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
 #include "engine/core/class_state.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
-#include "engine/time/time.h"
 #include "foundation/core/ready_gate.h"
 
 namespace battle {
@@ -22,17 +19,6 @@ constexpr float kSideMargin = 10;
 constexpr float kTopMargin = 15;
 /// Fingers that spread by more than this in one frame have jumped.
 constexpr float kLargestPinchRatio = 2;
-/// A finger that carries units this near the screen's edge, as a share of its shorter side, takes the view along.
-constexpr float kEdgeShare = 0.1f;
-/// World units a second, with the finger at the very edge.
-constexpr float kEdgeSpeed = 12;
-
-/// How deep into the margin at either end of an axis a coordinate is: -1 at the start, 1 at the end, 0 between.
-float IntoEdge(float position, float length, float margin) {
-  if (position < margin) return -std::min(1.0f, (margin - position) / margin);
-  if (position > length - margin) return std::min(1.0f, (position - (length - margin)) / margin);
-  return 0;
-}
 
 struct State {
   foundation::ReadyGate initialized;
@@ -80,7 +66,9 @@ std::optional<Vec3> InGameCamera::PlanePosition(Vec2 screenPosition) const {
 
 Vec3 InGameCamera::PlanePositionDelta(const Touch& touch) const {
   const std::optional<Stroke> stroke = touch.phase == TouchPhase::Moved ? StrokeOf(touch) : std::nullopt;
-  return stroke ? stroke->before - stroke->now : Vec3();
+  if (!stroke) return {};
+  // The view goes along with units that are carried, so that they can be taken beyond the screen's edge.
+  return PlayerCarriesUnits() ? stroke->now - stroke->before : stroke->before - stroke->now;
 }
 
 void InGameCamera::Awake() {
@@ -99,11 +87,8 @@ void InGameCamera::OnFixedUpdate() {
   const std::span<const Touch> touches = Input::Touches();
   if (touches.size() < 2) SetHasMultiTouch(false);
   if (!IsEnabled() || touches.empty()) return;
-  if (PlayerCarriesUnits()) {
-    if (touches.size() == 1) FollowToEdge(touches[0]);
-    return;
-  }
   if (touches.size() == 1) return Pan(touches[0]);
+  if (PlayerCarriesUnits()) return;
   SetHasMultiTouch(true);
   Pinch(touches[0], touches[1]);
 }
@@ -135,24 +120,11 @@ std::optional<InGameCamera::Stroke> InGameCamera::StrokeOf(const Touch& touch) c
 
 void InGameCamera::Pan(const Touch& touch) {
   const Vec3 from = Object().Position();
-  const Vec3 to = from + PlanePositionDelta(touch) / _fields.decreaseCameraPanSpeed;
+  const float divisor = PlayerCarriesUnits() ? _fields.decreaseCarryPanSpeed : _fields.decreaseCameraPanSpeed;
+  const Vec3 to = from + PlanePositionDelta(touch) / divisor;
   // A pinch or another view may have left it outside the box. From there it can only come closer, and never jumps.
   const Vec3 allowed = ClampPosition(to);
   Object().SetPosition(glm::clamp(allowed, glm::min(from, to), glm::max(from, to)));
-}
-
-void InGameCamera::FollowToEdge(const Touch& touch) {
-  const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-  const float margin = kEdgeShare * std::min(size.x, size.y);
-  const Vec2 push(IntoEdge(touch.position.x, size.x, margin), IntoEdge(touch.position.y, size.y, margin));
-  if (push == Vec2()) return;
-  const std::optional<Vec3> center = PlanePosition(size / 2.0f);
-  const std::optional<Vec3> ahead = PlanePosition(size / 2.0f + push * margin);
-  if (!center || !ahead || *center == *ahead) return;
-  const Vec3 way = glm::normalize(*ahead - *center) * (kEdgeSpeed * glm::length(push) * Time::kPhysicsStep);
-  const Vec3 from = Object().Position();
-  const Vec3 to = from + way;
-  Object().SetPosition(glm::clamp(ClampPosition(to), glm::min(from, to), glm::max(from, to)));
 }
 
 void InGameCamera::Pinch(const Touch& firstTouch, const Touch& secondTouch) {

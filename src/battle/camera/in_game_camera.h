@@ -10,15 +10,16 @@
 
 namespace battle {
 
-/// The view that the player moves during a battle: one finger pans it over the ground, two zoom and turn it. A finger
-/// that carries units leaves it alone, for it aims and what it aims at must stay under it, unless it nears the screen's
-/// edge: then the view goes that way, so that a wall beyond the edge can be reached.
+/// The view that the player moves during a battle: one finger pans it over the ground, two zoom and turn it.
 /// It sits beside a virtual camera without targets, and must be active when its level wakes.
 class InGameCamera final : public foundation::BaseGameBehaviour {
  public:
   struct Fields {
     /// Divides the pan. At 1 the ground stays under the finger.
     float decreaseCameraPanSpeed = 1;
+    /// Divides the pan while units are carried, when the view goes along with them. The carried units move over the
+    /// ground by the finger's way and this share of it again, so the larger it is, the nearer to the finger they land.
+    float decreaseCarryPanSpeed = 1;
     float cameraLowerHeightBound = 12;
   };
 
@@ -67,8 +68,6 @@ class InGameCamera final : public foundation::BaseGameBehaviour {
   Bounds PanBounds() const;
   std::optional<Stroke> StrokeOf(const Touch& touch) const;
   void Pan(const Touch& touch);
-  /// Under a carry the view holds still, but for a finger near the screen's edge, which takes it that way.
-  void FollowToEdge(const Touch& touch);
   void Pinch(const Touch& firstTouch, const Touch& secondTouch);
   void Zoom(Vec3 center, float ratio);
   void Twist(Vec3 center, float degrees);

@@ -19,7 +19,7 @@
 namespace content {
 namespace {
 
-/// Wider than an opponent's: a finger lets go less exactly than an opponent's glove.
+/// Wider than an opponent's: the view goes along with a full hand, so the finger has only half of this to hit.
 constexpr float kPlayerDropReach = 4;
 
 // About the castle, the door's side first: that is the one the camera sees. A unit appears up to 1 further along x

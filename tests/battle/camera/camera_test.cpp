@@ -9,7 +9,6 @@
 #include "battle/territory/castle_behaviour.h"
 #include "battle/territory/city_wall.h"
 #include "engine/core/plane.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "game_data/facade/stat_helper.h"
@@ -196,55 +195,27 @@ TEST_F(CameraTest, AViewOutsideItsBoxIsPannedBackWithoutAJump) {
   EXPECT_THAT(GroundAt(kMiddle - Vec2(0, 100)), IsNear(held, 0.01f));
 }
 
-TEST_F(CameraTest, AFullHandLeavesTheViewWhereItIsWhileItIsCarriedAimedAndDropped) {
+TEST_F(CameraTest, WithUnitsInHandTheViewCreepsAlongWithTheFingerAndASecondOneDoesNothing) {
   StartEmptyBattle();
-  const auto units = SpawnUnits(kPlayerId, 3, Side(kPlayerId).Object().Position() + Vec3(0, 0, -6));
+  const auto units = SpawnUnits(kPlayerId, 1, Side(kPlayerId).Object().Position() + Vec3(0, 0, -6));
   RunSeconds(1);
   Sweep(units);
   ASSERT_TRUE(SessionController::Player()->HasCollectedUnits());
-  const Transform view = Eye().World();
-  const auto expectStill = [&](const char* when) {
-    EXPECT_EQ(glm::distance(Eye().Position(), view.position), 0) << when;
-    EXPECT_EQ(Eye().Rotation(), view.rotation) << when;
-  };
-
-  // A first-timer's long stroke from the yard to the far wall, in steps, and a while there to aim.
-  const Vec2 from = Input::PointerPosition();
-  const Vec2 farWall = OnScreen(Wall(kPlayerId, CardinalDirection::North).Center());
-  for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
-    _finger.Slide(Lerp(from, farWall, share), 400);
-    expectStill("on the way");
-  }
-  _finger.Rest(2);
-  expectStill("while aiming");
+  const float startX = Eye().Position().x;
+  const float groundBefore = GroundAt(Input::PointerPosition()).x;
+  _finger.MoveTo(Input::PointerPosition() + Vec2(100, 0));
+  const Vec3 position = Eye().Position();
+  // Slower than the finger, so that the bunch lands about where the finger lets go.
+  const float fingerWay = GroundAt(Input::PointerPosition()).x - groundBefore;
+  EXPECT_GT(position.x - startX, fingerWay / 20);
+  EXPECT_LT(position.x - startX, fingerWay / 10);
 
   _host.input.Press(1, {200, 200});
   RunFrames();
   _host.input.Move(1, {150, 180});
   RunFrames();
-  expectStill("with a second finger");
+  EXPECT_EQ(Eye().Position(), position);
   EXPECT_FALSE(InGameCamera::HasMultiTouch());
-  _host.input.Release(1);
-  _finger.Release();
-  RunSeconds(2);
-  expectStill("after the drop");
-}
-
-TEST_F(CameraTest, AFingerThatCarriesUnitsToTheScreensEdgeTakesTheViewThatWayAndStopsWhenItLeavesIt) {
-  StartEmptyBattle();
-  Sweep(SpawnUnits(kPlayerId, 3, Side(kPlayerId).Object().Position() + Vec3(0, 0, -6)));
-  const Vec3 start = Eye().Position();
-  const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-  _finger.Slide({size.x / 2, size.y - 10}, 400);
-  const Vec3 atEdge = Eye().Position();
-  _finger.Rest(1);
-  EXPECT_GT(Eye().Position().z, atEdge.z + 3) << "a second at the top edge goes north";
-  EXPECT_NEAR(Eye().Position().x, start.x, 0.01f);
-
-  _finger.Slide(size / 2.0f, 400);
-  const Vec3 back = Eye().Position();
-  _finger.Rest(1);
-  EXPECT_EQ(Eye().Position(), back) << "in the middle of the screen it holds still";
 }
 
 TEST_F(CameraTest, TwoFingersZoomAndTurnTheGroundWithThem) {
