@@ -1,5 +1,6 @@
 #include "app_shell/hud/castle_button_behaviour.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
 #include "battle/territory/castle_behaviour.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "foundation/routines/coroutine_controller.h"
 
@@ -78,10 +80,23 @@ void CastleButtonBehaviour::OnButtonClick() {
   Show(false);
   battle::CastleCamera::UpdateZoom();
   CameraController::ChangeCamera(CameraType::CastleCamera);
-  _cameraChange = tween::Delay(_castle, kFlightSeconds, [] {
-    battle::InGameCamera::ResetPosition();
-    CameraController::ChangeCamera(CameraType::InGameCamera, true);
-  });
+  _cameraChange = tween::Delay(_castle, kFlightSeconds, &HandViewBack);
+  StartRoutine(HoldUnderAFinger());
+}
+
+Routine CastleButtonBehaviour::HoldUnderAFinger() {
+  const auto isFingerDown = [] {
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return !touch.IsOver(); });
+  };
+  co_await Until([this, isFingerDown] { return !_cameraChange.IsActive() || isFingerDown(); });
+  if (!_cameraChange.IsActive()) co_return;
+  _cameraChange.Kill();
+  HandViewBack();
+}
+
+void CastleButtonBehaviour::HandViewBack() {
+  battle::InGameCamera::ResetPosition();
+  CameraController::ChangeCamera(CameraType::InGameCamera, true);
 }
 
 }  // namespace app_shell

@@ -2,6 +2,7 @@
 
 #include "app_shell/layer.h"
 #include "engine/core/callback.h"
+#include "engine/time/routine.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 
@@ -32,6 +33,10 @@ class CastleButtonBehaviour final : public Component {
   void OnDestroy() override;
 
   void OnSessionStarted();
+  /// A finger that comes down during the flight home stops the view where it is, and hands it to the player at once:
+  /// the view does not slide away under what the finger aims at.
+  Routine HoldUnderAFinger();
+  static void HandViewBack();
   Routine CheckDistance() const;
   bool IsCastleOutOfSight() const;
   float DistanceToCastle() const;

@@ -94,6 +94,23 @@ TEST_F(CameraAidsTest, APinLeadsToAFightOutOfViewAndTheCastleButtonLeadsHome) {
   EXPECT_FALSE(CastleButton().IsActiveAndEnabled());
 }
 
+TEST_F(CameraAidsTest, AFingerThatComesDownDuringTheFlightHomeStopsTheViewWhereItIs) {
+  LookAway();
+  Tap(CastleButton().Object());
+  RunSeconds(0.8);
+  ASSERT_FALSE(PlayerHasTheCamera());
+  _finger.Press({540, 1400});
+  RunFrames();
+  EXPECT_TRUE(PlayerHasTheCamera());
+  const Transform held = Camera::Main()->Object().World();
+  _finger.Rest(2);
+  EXPECT_EQ(Camera::Main()->Object().Position(), held.position);
+  EXPECT_EQ(Camera::Main()->Object().Rotation(), held.rotation);
+  _finger.Release();
+  RunSeconds(2);
+  EXPECT_EQ(Camera::Main()->Object().Position(), held.position) << "the flight is not taken up again";
+}
+
 TEST_F(CameraAidsTest, OnlyThePlayersUnseenFightsKeepAPin) {
   CityWall& wall = WallFacing(0, 1);
   CityWall& enemyWall = WallFacing(1, 0);
