@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/hands/unit_collect_controller.h"
@@ -89,18 +90,22 @@ void ActorController::TakeTurn() {
 }
 
 Ref<IPushable> ActorController::GetNearestPushable(Vec3 currentPosition) const {
+  const auto [wall, wallDistance] = NearestWall(currentPosition);
   const float castleDistance = glm::distance(_castle->Object().Position(), currentPosition);
   const bool isBesideCastle = castleDistance > CastleBehaviour::kRadius;
-  float best = isBesideCastle ? castleDistance : std::numeric_limits<float>::max();
-  Ref<CityWall> nearestWall;
-  for (const Ref<CityWall>& wall : _wallController->Walls()) {
-    const float distance = GetNearestWall(currentPosition, *wall);
-    if (distance >= best) continue;
-    best = distance;
-    nearestWall = wall;
+  // A tie goes to the castle.
+  if (wall && !(isBesideCastle && castleDistance <= wallDistance)) {
+    return wallDistance < DropPointThreshold() ? wall : nullptr;
   }
-  if (nearestWall) return best < DropPointThreshold() ? nearestWall : nullptr;
   return isBesideCastle && castleDistance < DropPointThreshold() + kCastleExtraReach ? _castle : nullptr;
+}
+
+std::pair<Ref<CityWall>, float> ActorController::NearestWall(Vec3 position) const {
+  std::pair<Ref<CityWall>, float> nearest{nullptr, std::numeric_limits<float>::max()};
+  for (const Ref<CityWall>& wall : _wallController->Walls()) {
+    if (const float distance = GetNearestWall(position, *wall); distance < nearest.second) nearest = {wall, distance};
+  }
+  return nearest;
 }
 
 Ref<IPushable> ActorController::CastleBeside(Vec3 position) const {

@@ -94,6 +94,8 @@ class ActorController : public foundation::BaseGameBehaviour {
  protected:
   /// The castle, if a drop at that point is beside it, within as far from the line of a side as a wall reaches.
   Ref<IPushable> CastleBeside(Vec3 position) const;
+  /// The wall of the ring whose line is nearest the point, and how near; the earlier wall of a tie. None without walls.
+  std::pair<Ref<CityWall>, float> NearestWall(Vec3 position) const;
 
   virtual void RegisterEvents();
   virtual void UnregisterEvents();

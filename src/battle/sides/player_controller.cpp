@@ -5,7 +5,6 @@
 #include "battle/session/session_controller.h"
 #include "battle/shell_services.h"
 #include "battle/territory/castle_behaviour.h"
-#include "battle/territory/castle_wall_controller.h"
 #include "battle/territory/city_wall.h"
 
 namespace battle {
@@ -13,17 +12,10 @@ namespace battle {
 int PlayerController::CollectedUnitCount() const { return static_cast<int>(Collector()->CollectedUnits().size()); }
 
 Ref<IPushable> PlayerController::GetNearestPushable(Vec3 currentPosition) const {
-  float best = DropPointThreshold();
-  Ref<CityWall> nearestWall;
-  for (const Ref<CityWall>& wall : WallController()->Walls()) {
-    if (const float distance = GetNearestWall(currentPosition, *wall); distance < best) {
-      best = distance;
-      nearestWall = wall;
-    }
-  }
+  const auto [wall, wallDistance] = NearestWall(currentPosition);
   const Ref<IPushable> castle = CastleBeside(currentPosition);
-  if (castle && !(nearestWall && best < Castle()->GapFromSides(currentPosition))) return castle;
-  return nearestWall;
+  if (castle && !(wall && wallDistance < Castle()->GapFromSides(currentPosition))) return castle;
+  return wall && wallDistance < DropPointThreshold() ? wall : nullptr;
 }
 
 Ref<IPushable> PlayerController::TutorialNearestPushable() const { return Collector()->NearestPushable(); }
