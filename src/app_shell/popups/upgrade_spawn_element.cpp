@@ -86,9 +86,9 @@ void UpgradeSpawnElement::RefreshButtons() const {
   UpgradeButton().SetInteractable(CanUpgrade());
   PurchaseButton().SetInteractable(CanPurchase());
   Fade(_fields.upgrade, !CanAfford(_upgradeCost));
-  // No gold would help then, so the price gives way to the reason, which is not faded as a price is.
+  // No gold would help then, so the price gives way to the reason; either way the button looks as unusable as it is.
   const bool hasRoom = _spawner->CanSpawn(*_data);
-  Fade(_fields.purchase, hasRoom && !CanAfford(_purchaseCost));
+  Fade(_fields.purchase, !hasRoom || !CanAfford(_purchaseCost));
   _fields.purchase.costIcon->Object().SetActive(hasRoom);
   _fields.purchase.costText->SetText(hasRoom ? std::to_string(_purchaseCost) : kNoRoom);
 }

@@ -73,6 +73,12 @@ class UnitPopupTest : public GameTest {
     return shown;
   }
 
+  /// Whether the kind's purchase button shows its words dimmed, as a button that a tap does nothing on.
+  static bool LooksUnusable(std::string_view kind) {
+    const std::vector<Ref<Text>> words = Row(kind).PurchaseButton().Object().GetAllInChildren<Text>();
+    return !words.empty() && std::ranges::all_of(words, [](const Ref<Text>& text) { return text->GetColor().a < 1; });
+  }
+
   static auto CountUnits(std::string_view kind) {
     return std::ranges::count(Side(0).OwnedUnits(), kind, [](const auto& unit) { return unit->Stats()->name; });
   }
@@ -202,6 +208,7 @@ TEST_F(UnitPopupTest, APurchaseButtonSaysFullInPlaceOfItsPriceExactlyWhileTheCas
       EXPECT_EQ(shows("Full"), blocked);
       EXPECT_EQ(shows(price), !blocked);
       EXPECT_EQ(shows("gold"), !blocked) << "the coin goes with the price";
+      EXPECT_EQ(LooksUnusable("Giant"), blocked) << "500 gold pays, so only the lack of room dims it";
     }
   }
   EXPECT_TRUE(battle::SessionController::IsRunning());
