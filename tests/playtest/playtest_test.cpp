@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/application.h"
@@ -65,6 +68,23 @@ TEST(Playtest, AFaultOrAWaitInVainFailsTheRun) {
   const Report tripped = playtest::Run({"trip", trip}, {}, PieceGame());
   EXPECT_EQ(tripped.faults, 1);
   EXPECT_FALSE(tripped.HasPassed());
+}
+
+TEST(Playtest, ARecordGivesTheTriesAndTheShortestLossOnlyForACampaignThatCountsThem) {
+  struct Case {
+    Ending ending;
+    const char* shows;
+  };
+  for (const Case& record : {
+           Case{{.outcome = Outcome::Lost, .tries = std::vector{1, 3, 8}, .shortestLoss = 93.25},
+                R"("by_timer":false,"tries":[1,3,8],"shortest_loss":93.2,"faults")"},
+           Case{{.outcome = Outcome::Won, .tries = std::vector{1}}, R"("tries":[1],"shortest_loss":null,)"},
+           Case{{.outcome = Outcome::Won}, R"("by_timer":false,"faults":0)"},
+       }) {
+    const std::string json = Report{.scenario = "campaign", .ending = record.ending}.ToJson();
+    EXPECT_THAT(json, testing::HasSubstr(record.shows));
+    EXPECT_EQ(json.find("tries") != std::string::npos, record.ending.tries.has_value()) << json;
+  }
 }
 
 TEST(Playtest, AGameThatQuitsStartsAgainOnItsSavedData) {

@@ -1,5 +1,6 @@
 #include "playtest/battles.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "game_data/player/player_data.h"
 #include "playtest/buttons.h"
 #include "playtest/commander.h"
+#include "playtest/learner.h"
 #include "playtest/novice.h"
 #include "playtest/pupil.h"
 #include "playtest/shopping.h"
@@ -69,6 +71,9 @@ Ending PlayLevel(Playtest& test, const std::function<void(Playtest&)>& act) {
   return referee.Result().value();
 }
 
+/// Not the sequences that the game, the monkey or the novice draw from the same seed.
+constexpr uint64_t kLearnerStream = 0x6c6561726e6572;
+
 }  // namespace
 
 void AwaitMenu(Playtest& test) {
@@ -100,6 +105,12 @@ Ending PlayNovice(Playtest& test) {
   return PlayLevel(test, [&](Playtest& each) { novice.Act(each); });
 }
 
+Ending PlayLearner(Playtest& test) {
+  RandomStream random(test.Host().seed ^ kLearnerStream);
+  Learner learner(random);
+  return PlayLevel(test, [&](Playtest& each) { learner.Act(each); });
+}
+
 Ending PlayIdle(Playtest& test) {
   return PlayLevel(test, [](Playtest& idle) { idle.RunFrame(); });
 }
@@ -118,6 +129,34 @@ Ending PlayCampaign(Playtest& test) {
                battle.battleSeconds, BuyPermanentUpgrades(test));
     campaign.battleSeconds += battle.battleSeconds;
     if (won) tries = 0;
+  }
+  return campaign;
+}
+
+Ending PlayLearnerCampaign(Playtest& test) {
+  // Battles lost on one level, after which a person puts the game away.
+  constexpr int kMostTries = 8;
+  RandomStream random(test.Host().seed ^ kLearnerStream);
+  Learner learner(random);
+  AwaitMenu(test);
+  Ending campaign{.outcome = Outcome::Won, .tries = std::vector<int>()};
+  std::vector<int>& tries = *campaign.tries;
+  const auto levelCount = std::ssize(app_shell::InGameController::Instance()->Levels());
+  for (int reached = 0; PlayerData::FixedPlayerLevel() <= levelCount;) {
+    const int level = PlayerData::FixedPlayerLevel();
+    if (level != std::exchange(reached, level)) tries.push_back(0);
+    if (tries.back() == kMostTries) {
+      campaign.outcome = Outcome::Lost;
+      break;
+    }
+    ++tries.back();
+    const Ending battle = PlayLevel(test, [&](Playtest& each) { learner.Act(each); });
+    const bool won = battle.outcome == Outcome::Won;
+    fmt::print("Level {}: {} in {:.0f} s; permanent upgrades bought: {}\n", level, won ? "won" : "lost",
+               battle.battleSeconds, BuyPermanentUpgrades(test));
+    campaign.battleSeconds += battle.battleSeconds;
+    if (!won)
+      campaign.shortestLoss = std::min(campaign.shortestLoss.value_or(battle.battleSeconds), battle.battleSeconds);
   }
   return campaign;
 }

@@ -16,10 +16,16 @@ double LongestBattle();
 Ending PlayBattle(Playtest& test);
 /// The same, played as a first-timer plays.
 Ending PlayNovice(Playtest& test);
+/// The same, played as a first-timer who has been through the tutorial.
+Ending PlayLearner(Playtest& test);
 /// The same, with nothing between the battle button and the claim.
 Ending PlayIdle(Playtest& test);
 /// Wins the level list once through, buying permanent upgrades and trying lost levels again. The seconds are those of
 /// all battles together.
 Ending PlayCampaign(Playtest& test);
+/// Plays the levels in turn as the learner, buying the permanent upgrades that it can between battles, until it has won
+/// the last or lost one level so often that a person would give up. It is won only if the last level is, and it keeps
+/// count of its tries.
+Ending PlayLearnerCampaign(Playtest& test);
 
 }  // namespace playtest

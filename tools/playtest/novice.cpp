@@ -63,11 +63,6 @@ Ref<CityWall> WallFacingNearestOpponent() {
                                    [&](const Ref<CityWall>& wall) { return glm::dot(wall->PushDirection(), way); });
 }
 
-Ref<CityWall> Target() {
-  if (const std::optional<Vec3> area = AreaInSight()) return NearestWallTo(*area);
-  return WallFacingNearestOpponent();
-}
-
 Vec2 SeenAt(const Ref<UnitBehaviour>& unit) { return OnScreen(unit->Position() + kUp); }
 
 /// A finger goes no further than the screen's edge.
@@ -87,11 +82,20 @@ Units IdleUnitsInSight() {
 }  // namespace
 
 void Novice::Act(Playtest& test) {
+  Think(test);
+  if (!SessionController::IsRunning()) return;
+  if (!BringCastleBack(test) && !OpenCrate(test)) Carry(test);
+}
+
+void Novice::Think(Playtest& test) {
   constexpr float kShortestThought = 1.5f;
   constexpr float kLongestThought = 3;
   test.Wait(_random.Range(kShortestThought, kLongestThought));
-  if (!SessionController::IsRunning()) return;
-  if (!BringCastleBack(test) && !OpenCrate(test)) Carry(test);
+}
+
+Ref<CityWall> Novice::Target() const {
+  if (const std::optional<Vec3> area = AreaInSight()) return NearestWallTo(*area);
+  return WallFacingNearestOpponent();
 }
 
 bool Novice::BringCastleBack(Playtest& test) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -13,6 +15,10 @@ struct Ending {
   double battleSeconds = 0;
   /// Whether the defeat timer decided the battle.
   bool byTimer = false;
+  /// For a campaign that keeps count: the battles played on each level that it reached, in order.
+  std::optional<std::vector<int>> tries;
+  /// Seconds of its shortest lost battle, if it lost one.
+  std::optional<double> shortestLoss;
 };
 
 struct Report {

@@ -14,11 +14,13 @@ namespace {
 constexpr std::array kScenarios{
     Scenario{"battle", PlayBattle},
     Scenario{"novice", PlayNovice},
+    Scenario{"learner", PlayLearner},
     Scenario{"idle", PlayIdle},
     Scenario{"tutorial", PlayTutorial},
     Scenario{"tutorial-slow", PlayTutorialSlowly},
     Scenario{"screens", PlayScreens},
     Scenario{"campaign", PlayCampaign},
+    Scenario{"learner-campaign", PlayLearnerCampaign},
     Scenario{"monkey", PlayMonkey},
 };
 

@@ -1,7 +1,11 @@
 #include "playtest/shopping.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "app_shell/navigation/nav.h"
 #include "app_shell/popups/upgrade_spawn_element.h"
@@ -55,10 +59,15 @@ Ref<Button> ButtonFor(const Wish& wish) {
 
 bool IsPopupOpen() { return static_cast<bool>(Nav::Popup()->ActivePopupView()); }
 
-/// The end of a battle may close it first.
-void ClosePopup(Playtest& test) {
-  TryPress(test, FindButton("Close"));
-  test.WaitUntil("the popup to close", [] { return !IsPopupOpen(); });
+/// The number written on the button, if one is.
+std::optional<int> PriceOn(const Button& button) {
+  for (const Ref<Text>& text : button.Object().GetAllInChildren<Text>()) {
+    const std::string& written = text->GetText();
+    int price = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), price);
+    if (error == std::errc() && end == written.data() + written.size()) return price;
+  }
+  return {};
 }
 
 bool CanAffordPermanentUpgrade() {
@@ -75,13 +84,38 @@ bool WantsToShop() {
 }
 
 void ShopAtCastle(Playtest& test) {
-  constexpr float kSlideSeconds = 0.5f;
-  TapAt(test, KeepOf(*SessionController::Player()));
-  test.Wait(kSlideSeconds);
-  if (!IsPopupOpen()) return;
+  if (!OpenCastlePopup(test)) return;
   while (SessionController::IsRunning() && NextWish().IsAffordable() && TryPress(test, ButtonFor(NextWish()))) {
   }
   ClosePopup(test);
+}
+
+bool GoldBuysSomething() {
+  const std::array<Wish, 5> everything{{{"Grunt", true}, {"Giant", true}, {"Archer", true}, {"Giant"}, {"Archer"}}};
+  return std::ranges::any_of(everything, &Wish::IsAffordable);
+}
+
+bool OpenCastlePopup(Playtest& test) {
+  constexpr float kSlideSeconds = 0.5f;
+  TapAt(test, KeepOf(*SessionController::Player()));
+  test.Wait(kSlideSeconds);
+  return IsPopupOpen();
+}
+
+std::vector<Offer> OffersOnPopup() {
+  std::vector<Offer> offers;
+  for (const Ref<UpgradeSpawnElement>& row : Scene::FindAll<UpgradeSpawnElement>()) {
+    for (Button* button : {&row->UpgradeButton(), &row->PurchaseButton()}) {
+      const std::optional<int> price = PriceOn(*button);
+      if (price && CanPress(Ref(*button))) offers.push_back({Ref(*button), *price});
+    }
+  }
+  return offers;
+}
+
+void ClosePopup(Playtest& test) {
+  TryPress(test, FindButton("Close"));
+  test.WaitUntil("the popup to close", [] { return !IsPopupOpen(); });
 }
 
 int BuyPermanentUpgrades(Playtest& test) {
