@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,24 @@ TEST_P(FirstTimer, ConquersTheLevelsWhereTheGameIsLearnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FirstTimer, testing::Values(Lesson{1, 8}, Lesson{2, 6}));
+
+class Learner : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(Learner, ClimbsEveryLevelWithoutLosingOneOftenOrSoon) {
+  // A person who loses a level this often, or this soon, gives up on the game.
+  constexpr int kMostTries = 4;
+  constexpr double kShortestLoss = 90;
+  const Ending campaign = Play("learner-campaign", {.seed = GetParam()}).ending;
+  EXPECT_EQ(campaign.outcome, Outcome::Won);
+  ASSERT_TRUE(campaign.tries.has_value());
+  const std::vector<int>& tries = *campaign.tries;
+  ASSERT_EQ(std::ssize(tries), kLevelCount);
+  EXPECT_EQ(tries[0], 1) << "The first level is where the game is learnt";
+  for (int level = 1; level <= kLevelCount; ++level) EXPECT_LE(tries[level - 1], kMostTries) << "Level " << level;
+  if (campaign.shortestLoss) EXPECT_GE(*campaign.shortestLoss, kShortestLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Learner, testing::Values(1, 2, 3));
 
 TEST(Scenarios, TheCampaignIsWonThroughAndPaysForAboutAnUpgradeALevel) {
   const auto play = [](Playtest& test) {
