@@ -26,18 +26,26 @@ void Mixer::Play(Sound sound, float volume) {
 }
 
 void Mixer::SetPaused(bool paused) {
+  if (paused == _isPaused) return;
   _isPaused = paused;
-  if (paused) StopAll();
+  _fadeLeft = paused ? kPauseFade : 0;
+  // A pause that ends within its fade does not bring back what it was fading.
+  if (!paused) StopAll();
 }
 
 void Mixer::Fill(std::span<float> samples) {
   std::ranges::fill(samples, 0.0f);
+  // While paused, only what is left of the fade is mixed.
+  const std::span<float> heard = _isPaused ? samples.first(std::min(samples.size(), _fadeLeft)) : samples;
   for (Voice& voice : _voices) {
-    const size_t count = std::min(samples.size(), voice.rest.size());
-    for (size_t index = 0; index < count; ++index) samples[index] += voice.rest[index] * voice.volume;
+    const size_t count = std::min(heard.size(), voice.rest.size());
+    for (size_t index = 0; index < count; ++index) heard[index] += voice.rest[index] * voice.volume;
     voice.rest = voice.rest.subspan(count);
   }
-  for (float& sample : samples) sample = Limit(sample);
+  for (float& sample : heard) sample = Limit(sample);
+  if (!_isPaused) return;
+  for (float& sample : heard) sample *= static_cast<float>(_fadeLeft--) / kPauseFade;
+  if (_fadeLeft == 0) StopAll();
 }
 
 }  // namespace host

@@ -15,10 +15,13 @@ class Mixer final : public Speaker {
   static constexpr size_t kVoices = 24;
   /// Samples up to this magnitude pass unchanged. Above it they bend smoothly towards 1, which none passes.
   static constexpr float kKnee = 0.75f;
+  /// A pause fades what is playing out over 5 ms, since a sound cut off at once clicks.
+  static constexpr size_t kPauseFade = SoundClip::kSampleRate / 200;
 
   /// When every voice is busy, the sound that is nearest its end gives way.
   void Play(Sound sound, float volume) override;
   void StopAll() override { _voices = {}; }
+  /// What is playing fades out and ends, and nothing is heard until the pause ends.
   void SetPaused(bool paused) override;
 
   /// Writes the next samples. It neither allocates nor frees, so the sound thread may call it.
@@ -33,6 +36,8 @@ class Mixer final : public Speaker {
 
   std::array<Voice, kVoices> _voices;
   bool _isPaused = false;
+  /// Samples still to be heard of the fade that a pause began.
+  size_t _fadeLeft = 0;
 };
 
 }  // namespace host

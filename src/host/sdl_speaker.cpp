@@ -33,12 +33,9 @@ void SdlSpeaker::StopAll() {
 }
 
 void SdlSpeaker::SetPaused(bool paused) {
-  {
-    const std::scoped_lock lock(_mixerLock);
-    _mixer.SetPaused(paused);
-  }
-  // Outside the lock: SDL waits for the sound thread, which may be waiting for the lock.
-  if (_device != 0) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+  // The device keeps running, so that the mixer's fade is heard; after it the mixer writes silence.
+  const std::scoped_lock lock(_mixerLock);
+  _mixer.SetPaused(paused);
 }
 
 uint32_t SdlSpeaker::OpenDevice() {

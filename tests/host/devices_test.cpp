@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <span>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -55,6 +59,39 @@ TEST(Mixer, SoundsAddUpPlayOnceAndNeverOverflow) {
   for (size_t count = 0; count < 2 * Mixer::kVoices; ++count) mixer.Play(sound, 100);
   mixer.Fill(samples);
   EXPECT_EQ(std::ranges::max(samples), 1);
+}
+
+TEST(Mixer, APauseFadesWhatPlaysOutWithoutAStepAndThenStaysSilent) {
+  const Sound sound = SoundClip::Make("Hum", {{.seconds = 0.5f, .volume = 0.1f}});
+  const std::span<const float> tone = sound->Samples();
+  constexpr size_t kBefore = 1000;
+  std::vector<float> samples(kBefore);
+  Mixer mixer;
+  mixer.Play(sound, 1);
+  mixer.Fill(samples);
+
+  mixer.SetPaused(true);
+  mixer.Play(sound, 1);
+  // In two pieces, as the sound thread asks for them.
+  std::vector<float> fade(Mixer::kPauseFade + 100);
+  mixer.Fill(std::span(fade).first(50));
+  mixer.Fill(std::span(fade).subspan(50));
+  EXPECT_FLOAT_EQ(fade[0], tone[kBefore]) << "the fade starts where the sound was";
+  float largestStep = std::abs(fade[0] - samples.back());
+  for (size_t index = 1; index < Mixer::kPauseFade; ++index) {
+    EXPECT_LE(std::abs(fade[index]), std::abs(tone[kBefore + index]) + 1e-6f);
+    largestStep = std::max(largestStep, std::abs(fade[index] - fade[index - 1]));
+  }
+  const float toneStep = std::abs(tone[kBefore + 1] - tone[kBefore]) * 2;
+  EXPECT_LE(largestStep, std::max(toneStep, 0.01f));
+  EXPECT_THAT(std::span(fade).subspan(Mixer::kPauseFade), testing::Each(0.0f));
+
+  mixer.SetPaused(false);
+  mixer.Fill(samples);
+  EXPECT_THAT(samples, testing::Each(0.0f)) << "what the pause faded does not come back";
+  mixer.Play(sound, 1);
+  mixer.Fill(samples);
+  EXPECT_FLOAT_EQ(samples[100], tone[100]);
 }
 
 }  // namespace

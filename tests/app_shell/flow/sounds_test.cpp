@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/models/data_assets.h"
+#include "host/mixer.h"
 #include "support/sound_recorder.h"
 
 namespace app_shell {
@@ -111,7 +112,11 @@ TEST_F(SoundsTest, NothingIsHeardWhileTheAppIsPausedNorAfterwardsOfWhatPlayedBef
   TheEngine().SetPaused(true);
   Audio::Play(content::Shared<content::Defeat>());
   RunSeconds(2);
-  EXPECT_TRUE(IsSilent(_recorder.Last(2)));
+  // What played before is faded out in the first few milliseconds, so as not to click.
+  const std::span<const float> paused = _recorder.Last(2);
+  const size_t fade = host::Mixer::kPauseFade;
+  EXPECT_FALSE(IsSilent(paused.first(fade)));
+  EXPECT_TRUE(IsSilent(paused.subspan(fade)));
 
   TheEngine().SetPaused(false);
   RunSeconds(0.5);
