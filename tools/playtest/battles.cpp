@@ -71,6 +71,15 @@ Ending PlayLevel(Playtest& test, const std::function<void(Playtest&)>& act) {
   return referee.Result().value();
 }
 
+/// One battle of a campaign, told on a line of its own, and then the permanent upgrades that its diamonds pay for.
+Ending PlayCampaignBattle(Playtest& test, const std::function<void(Playtest&)>& act) {
+  const int level = PlayerData::FixedPlayerLevel();
+  const Ending battle = PlayLevel(test, act);
+  fmt::print("Level {}: {} in {:.0f} s; permanent upgrades bought: {}\n", level,
+             battle.outcome == Outcome::Won ? "won" : "lost", battle.battleSeconds, BuyPermanentUpgrades(test));
+  return battle;
+}
+
 /// Not the sequences that the game, the monkey or the novice draw from the same seed.
 constexpr uint64_t kLearnerStream = 0x6c6561726e6572;
 
@@ -123,12 +132,9 @@ Ending PlayCampaign(Playtest& test) {
   for (int tries = 1; PlayerData::FixedPlayerLevel() <= levelCount; ++tries) {
     const int level = PlayerData::FixedPlayerLevel();
     if (tries > kMostTries) throw Stuck(fmt::format("Level {} was lost {} times.", level, kMostTries));
-    const Ending battle = PlayBattle(test);
-    const bool won = battle.outcome == Outcome::Won;
-    fmt::print("Level {}: {} in {:.0f} s; permanent upgrades bought: {}\n", level, won ? "won" : "lost",
-               battle.battleSeconds, BuyPermanentUpgrades(test));
+    const Ending battle = PlayCampaignBattle(test, Command);
     campaign.battleSeconds += battle.battleSeconds;
-    if (won) tries = 0;
+    if (battle.outcome == Outcome::Won) tries = 0;
   }
   return campaign;
 }
@@ -150,12 +156,9 @@ Ending PlayLearnerCampaign(Playtest& test) {
       break;
     }
     ++tries.back();
-    const Ending battle = PlayLevel(test, [&](Playtest& each) { learner.Act(each); });
-    const bool won = battle.outcome == Outcome::Won;
-    fmt::print("Level {}: {} in {:.0f} s; permanent upgrades bought: {}\n", level, won ? "won" : "lost",
-               battle.battleSeconds, BuyPermanentUpgrades(test));
+    const Ending battle = PlayCampaignBattle(test, [&](Playtest& each) { learner.Act(each); });
     campaign.battleSeconds += battle.battleSeconds;
-    if (!won)
+    if (battle.outcome != Outcome::Won)
       campaign.shortestLoss = std::min(campaign.shortestLoss.value_or(battle.battleSeconds), battle.battleSeconds);
   }
   return campaign;

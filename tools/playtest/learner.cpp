@@ -1,7 +1,6 @@
 #include "playtest/learner.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "app_shell/hud/wall_danger_controller.h"
@@ -10,7 +9,6 @@
 #include "battle/territory/castle_wall_controller.h"
 #include "engine/scene/scene.h"
 #include "playtest/buttons.h"
-#include "playtest/gestures.h"
 #include "playtest/shopping.h"
 
 namespace playtest {
