@@ -4,12 +4,16 @@
 #include "app_shell/flow/battle_shell.h"
 #include "app_shell/flow/game_controller.h"
 #include "app_shell/flow/in_game_controller.h"
+#include "app_shell/flow/sound_track.h"
 #include "app_shell/overlays/ad_ui_controller.h"
 #include "app_shell/overlays/common_ui_controller.h"
 #include "app_shell/popups/settings_popup.h"
 #include "content/battle/battlefield.h"
 #include "content/levels/level_templates.h"
+#include "content/models/model_parts.h"
+#include "content/music.h"
 #include "content/screens/screens.h"
+#include "content/sounds.h"
 #include "content/tutorial/tutorial_level.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
@@ -54,6 +58,11 @@ void BuildGameFlow() {
   SceneObject& flow = Scene::Create("Game Flow");
   flow.Add<app_shell::GameController>();
   flow.Add<app_shell::InGameController>({.levelList = LevelList()});
+  flow.Add<app_shell::SoundTrack>({.menuMusic = MenuMusic(),
+                                   .battleMusic = BattleMusic(),
+                                   .horn = Shared<BattleHorn>(),
+                                   .victory = Shared<Victory>(),
+                                   .defeat = Shared<Defeat>()});
   battle::InstallShellServices(flow.Add<app_shell::BattleShell>());
 }
 

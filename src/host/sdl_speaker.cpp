@@ -22,9 +22,14 @@ SdlSpeaker::~SdlSpeaker() {
   if (_device != 0) SDL_CloseAudioDevice(_device);
 }
 
-void SdlSpeaker::Play(Sound sound, float volume) {
+void SdlSpeaker::Play(Sound sound, float volume, float pitch) {
   const std::scoped_lock lock(_mixerLock);
-  _mixer.Play(std::move(sound), volume);
+  _mixer.Play(std::move(sound), volume, pitch);
+}
+
+void SdlSpeaker::PlayMusic(Sound music, float volume, float fadeSeconds) {
+  const std::scoped_lock lock(_mixerLock);
+  _mixer.PlayMusic(std::move(music), volume, fadeSeconds);
 }
 
 void SdlSpeaker::StopAll() {

@@ -16,9 +16,9 @@ class SdlSpeaker final : public Speaker {
   SdlSpeaker();
   ~SdlSpeaker() override;
 
-  void Play(Sound sound, float volume) override;
+  void Play(Sound sound, float volume, float pitch) override;
+  void PlayMusic(Sound music, float volume, float fadeSeconds) override;
   void StopAll() override;
-  /// Also stops the device, which then costs nothing.
   void SetPaused(bool paused) override;
 
  private:

@@ -5,9 +5,14 @@
 
 namespace test_support {
 
-void SoundRecorder::Play(engine::Sound sound, float volume) {
+void SoundRecorder::Play(engine::Sound sound, float volume, float pitch) {
   CatchUp();
-  _mixer.Play(std::move(sound), volume);
+  _mixer.Play(std::move(sound), volume, pitch);
+}
+
+void SoundRecorder::PlayMusic(engine::Sound music, float volume, float fadeSeconds) {
+  CatchUp();
+  _mixer.PlayMusic(std::move(music), volume, fadeSeconds);
 }
 
 void SoundRecorder::StopAll() {

@@ -18,7 +18,8 @@ class SoundRecorder final : public engine::Speaker {
  public:
   explicit SoundRecorder(const virtual_host::VirtualClock& clock) : _clock(clock), _start(clock.Monotonic()) {}
 
-  void Play(engine::Sound sound, float volume) override;
+  void Play(engine::Sound sound, float volume, float pitch) override;
+  void PlayMusic(engine::Sound music, float volume, float fadeSeconds) override;
   void StopAll() override;
   void SetPaused(bool paused) override;
 

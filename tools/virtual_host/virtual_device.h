@@ -17,11 +17,16 @@ struct VirtualSpeaker final : engine::Speaker {
 
     std::string name;
     float volume = 1;
+    float pitch = 1;
   };
 
-  void Play(engine::Sound sound, float volume) override {
-    played.push_back({sound->Name(), volume});
-    if (next != nullptr) next->Play(std::move(sound), volume);
+  void Play(engine::Sound sound, float volume, float pitch) override {
+    played.push_back({sound->Name(), volume, pitch});
+    if (next != nullptr) next->Play(std::move(sound), volume, pitch);
+  }
+  void PlayMusic(engine::Sound music, float volume, float fadeSeconds) override {
+    musicPlayed.push_back({music ? music->Name() : std::string(), volume});
+    if (next != nullptr) next->PlayMusic(std::move(music), volume, fadeSeconds);
   }
   void StopAll() override {
     ++stops;
@@ -32,6 +37,8 @@ struct VirtualSpeaker final : engine::Speaker {
   }
 
   std::vector<Played> played;
+  /// With an empty name for none, and the pitch at 1.
+  std::vector<Played> musicPlayed;
   int stops = 0;
   /// A mixer, say, that outlives the engine.
   engine::Speaker* next = nullptr;

@@ -11,6 +11,7 @@
 #include "app_shell/hud/defeat_timer.h"
 #include "app_shell/hud/pulse.h"
 #include "app_shell/panels/in_game_panel.h"
+#include "engine/audio/audio.h"
 
 namespace app_shell {
 namespace {
@@ -19,6 +20,9 @@ constexpr int kMinute = 60;
 constexpr float kUrgentBelow = 11;
 constexpr Color kUrgentColor{1, 0, 0, 1};
 constexpr float kWarningSeconds = 1;
+/// The clock ticks through these last seconds, each a little higher than the one before.
+constexpr int kTickedSeconds = 10;
+constexpr float kTickClimb = 0.03f;
 
 constexpr std::array<std::pair<int, std::string_view>, 3> kWarnings{{
     {60, "1 Min Left!"},
@@ -56,6 +60,10 @@ void DefeatTimerElement::ShowTimeInfo(int timeSeconds) {
   const Ref<InGamePanel> panel = InGamePanel::Active();
   for (const auto& [second, warning] : kWarnings) {
     if (panel && second == timeSeconds) panel->ShowInfo(warning, {}, {}, false, kWarningSeconds);
+  }
+  if (timeSeconds == kMinute) Audio::Play(_fields.lastMinuteSound);
+  if (timeSeconds > 0 && timeSeconds <= kTickedSeconds) {
+    Audio::Play(_fields.tickSound, 1, 1 + kTickClimb * static_cast<float>(kTickedSeconds - timeSeconds));
   }
 }
 

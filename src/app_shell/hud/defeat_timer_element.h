@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "app_shell/layer.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/text.h"
 
@@ -12,9 +15,12 @@ class DefeatTimerElement final : public Component {
   struct Fields {
     /// Shown only while the countdown runs.
     Ref<SceneObject> content;
+    /// As the last minute begins, and in each of the last seconds.
+    Sound lastMinuteSound;
+    Sound tickSound;
   };
 
-  explicit DefeatTimerElement(Fields fields) : _fields(fields) {}
+  explicit DefeatTimerElement(Fields fields) : _fields(std::move(fields)) {}
 
  private:
   void Awake() override;

@@ -6,7 +6,6 @@
 #include "battle/sides/actor_controller.h"
 #include "battle/sides/king_behaviour.h"
 #include "battle/territory/castle_behaviour.h"
-#include "engine/audio/audio.h"
 #include "foundation/helpers/hierarchy.h"
 
 namespace app_shell {
@@ -15,7 +14,6 @@ void GameOverResultElement::Initialize(bool won, std::span<const Ref<battle::Act
   _fields.winElements->SetActive(won);
   _fields.loseElements->SetActive(!won);
   _fields.buttonText->SetText(won ? "Next Level" : "Play Again");
-  Audio::Play(won ? _fields.victorySound : _fields.defeatSound);
   for (const Ref<battle::ActorController>& side : players | std::views::drop(1)) {
     const SceneObject& frame = _fields.enemyFrame->Instantiate(_fields.enemyFramesParent);
     const Asset<Sprite>& portrait = _fields.kingSprites[side->Castle()->King()->GetKingClothing()];

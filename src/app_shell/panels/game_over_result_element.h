@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app_shell/layer.h"
-#include "engine/audio/sound_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
@@ -30,8 +29,6 @@ class GameOverResultElement final : public Component {
     Ref<Template> enemyFrame;
     Ref<SceneObject> enemyFramesParent;
     KingSpriteDictionary kingSprites;
-    Sound victorySound;
-    Sound defeatSound;
   };
 
   explicit GameOverResultElement(Fields fields) : _fields(std::move(fields)) {}

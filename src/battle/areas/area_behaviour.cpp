@@ -105,6 +105,8 @@ void AreaBehaviour::OnCaptured() {
   if (OwnerId() == kPlayerId) {
     HapticController::Instance()->StartHardHaptic();
     Audio::Play(_fields.capturedSound);
+  } else {
+    Audio::Play(_fields.opponentCapturedSound);
   }
   Captured().Invoke(*this, OwnerId());
   _progress->FillProgress();

@@ -43,8 +43,9 @@ class AreaBehaviour : public Component, public IHasOwner {
     float captureRadius = 1;
     /// Below 1. The rim's points are (1 - resolution) x 15 degrees apart.
     float captureResolution = 0.5f;
-    /// When the player takes it.
+    /// When the player takes it, and when an opponent does.
     Sound capturedSound;
+    Sound opponentCapturedSound;
   };
 
   /// Raised with the area and its new owner's id.

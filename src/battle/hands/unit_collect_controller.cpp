@@ -1,6 +1,7 @@
 #include "battle/hands/unit_collect_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/session/session_controller.h"
@@ -103,7 +104,10 @@ bool UnitCollectController::TryCollect(UnitBehaviour& unit) {
   }
   if (!_activeCollector->TryCollect(unit)) return false;
   unit.Collect();
-  Audio::Play(_fields.pickUpSound);
+  // Up a semitone for every two units, to an octave: the bunch is heard to grow.
+  constexpr float kUnitsToTheOctave = 24;
+  const auto carried = static_cast<float>(CollectedUnits().size());
+  Audio::Play(_fields.pickUpSound, 1, std::exp2(std::min(carried - 1, kUnitsToTheOctave) / kUnitsToTheOctave));
   return true;
 }
 

@@ -38,7 +38,7 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
     std::vector<Ref<MeshRenderer>> flags;
     /// Its footprint, all of which stays inside the ring.
     std::vector<Ref<SceneObject>> corners;
-    /// Heard whichever side's castle falls.
+    /// Heard whichever side's castle falls: the player's as a loss, an opponent's as a triumph.
     Sound fallSound;
   };
 

@@ -35,8 +35,7 @@ CityWall::CityWall(Fields fields)
       _sectionParent(fields.sectionParent),
       _corners{fields.startCorner, fields.endCorner},
       _glow(fields.glow),
-      _movingSound(std::move(fields.movingSound)),
-      _clashSound(std::move(fields.clashSound)) {}
+      _sounds(std::move(fields.sounds)) {}
 
 void CityWall::Initialize() {
   _isDestroyed = false;
@@ -76,7 +75,11 @@ void CityWall::TakeTurn() {
   if (!_isInitialized || _isDestroyed) return;
   const bool wasMoving = IsMoving();
   if (!_inCombat) SetMotion(_crew.IsEmpty() ? 0 : PusherPower() / Length());
-  if (!_inCombat && !wasMoving && IsMoving() && OwnerId() == kPlayerId) Audio::Play(_movingSound);
+  const bool isPlayers = OwnerId() == kPlayerId;
+  if (!_inCombat && !wasMoving && IsMoving()) Audio::Play(isPlayers ? _sounds.moving : _sounds.opponentMoving);
+  // A fight far from the player is heard, but only just.
+  constexpr float kOthersFight = 0.4f;
+  if (_inCombat && !_crew.IsEmpty()) Audio::Play(_sounds.fight, isPlayers ? 1 : kOthersFight);
   ToggleDust(IsMoving());
 }
 
@@ -122,7 +125,7 @@ void CityWall::OnTriggerEnter(Collider& other) {
   if (std::ranges::find(_collidedWalls, wall) != _collidedWalls.end()) return;
   _collidedWalls.push_back(wall);
   PlayHitParticle(*wall);
-  if (OwnerId() == kPlayerId) Audio::Play(_clashSound);
+  if (OwnerId() == kPlayerId) Audio::Play(_sounds.clash);
   _wallHit.Invoke(*this, *wall);
 }
 

@@ -31,6 +31,17 @@ class CityWall final : public WallBehaviour, public IPushable {
 
   enum class WallDirection { Horizontal = 0, Vertical = 1 };
 
+  /// What a wall plays. An opponent's wall is softer, and only the player's is heard to clash.
+  struct Sounds {
+    /// As its pushers set it off.
+    Sound moving;
+    Sound opponentMoving;
+    /// As it hits an enemy's wall.
+    Sound clash;
+    /// Again and again while its pushers fight.
+    Sound fight;
+  };
+
   struct Fields {
     battle::CardinalDirection cardinalDirection = CardinalDirection::None;
     /// Spans the gap between the corners; the cut-out trims the middle sections to it.
@@ -43,9 +54,7 @@ class CityWall final : public WallBehaviour, public IPushable {
     Ref<WallSection> endCorner;
     /// A child, shown with the highlight. It reaches from corner to corner when its x scale is the wall's length.
     Ref<SceneObject> glow;
-    /// The player's wall plays them as its pushers set it off, and as it hits an enemy's.
-    Sound movingSound;
-    Sound clashSound;
+    Sounds sounds;
   };
 
   explicit CityWall(Fields fields);
@@ -169,8 +178,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   Ref<SceneObject> _sectionParent;
   std::array<Ref<WallSection>, 2> _corners;
   Ref<SceneObject> _glow;
-  Sound _movingSound;
-  Sound _clashSound;
+  Sounds _sounds;
   std::vector<Ref<WallSection>> _midSections;
   std::optional<Fitting> _fitted;
   /// What `ToggleDust` last showed, until the sections change.

@@ -1,5 +1,6 @@
 #include "battle/units/archer_behaviour.h"
 
+#include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
 #include "foundation/pool/tal_object_pool_manager.h"
 
@@ -11,6 +12,8 @@ using foundation::TalObjectPoolManager;
 /// Levels of attack power from one kind of arrow to the next.
 constexpr int kLevelsPerArrow = 10;
 constexpr float kArcHeight = 2.5f;
+/// The opponents' archers are heard, but they must not drown the player's.
+constexpr float kOpponentsVolume = 0.5f;
 
 }  // namespace
 
@@ -18,7 +21,9 @@ ArcherBehaviour::ArcherBehaviour(Fields fields)
     : AttackerBehaviour(std::move(fields.unit), fields.damagableDetector),
       _hand(fields.hand),
       _string(fields.string),
-      _arrows(std::move(fields.arrows)) {}
+      _arrows(std::move(fields.arrows)),
+      _looseSound(std::move(fields.looseSound)),
+      _landSound(std::move(fields.landSound)) {}
 
 void ArcherBehaviour::Awake() {
   AttackerBehaviour::Awake();
@@ -52,10 +57,13 @@ void ArcherBehaviour::Shoot(Vec3 targetPosition) {
   // The arrow belongs to the level and owns its flight: it outlasts the archer, but not the battlefield.
   const Ref<SceneObject> arrow =
       TalObjectPoolManager::Spawn(_arrows.at(_projectileIndex), Object().Parent(), _hand->Position());
+  const float volume = OwnerId() == kPlayerId ? 1 : kOpponentsVolume;
+  Audio::Play(_looseSound, volume);
   tween::Jump(arrow, arrow, targetPosition + kUp, kArcHeight, flightSeconds)
       .SetEase(Ease::Linear)
-      .OnComplete([arrow, hit = Action(Life(), [this] { HitCurrentTarget(); })] {
+      .OnComplete([arrow, volume, land = _landSound, hit = Action(Life(), [this] { HitCurrentTarget(); })] {
         hit();
+        Audio::Play(land, volume);
         TalObjectPoolManager::Recycle(*arrow);
       });
 }

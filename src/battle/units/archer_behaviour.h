@@ -18,6 +18,9 @@ class ArcherBehaviour final : public AttackerBehaviour {
     Ref<SceneObject> string;
     /// From the plainest. Upgrades of his attack power earn him the later ones.
     std::vector<Ref<Template>> arrows;
+    /// As an arrow leaves, and as it arrives.
+    Sound looseSound;
+    Sound landSound;
   };
 
   explicit ArcherBehaviour(Fields fields);
@@ -34,6 +37,8 @@ class ArcherBehaviour final : public AttackerBehaviour {
   Ref<SceneObject> _hand;
   Ref<SceneObject> _string;
   std::vector<Ref<Template>> _arrows;
+  Sound _looseSound;
+  Sound _landSound;
   int _projectileIndex = 0;
   Vec3 _initialStringPos;
 };

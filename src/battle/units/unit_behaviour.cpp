@@ -8,6 +8,7 @@
 #include "battle/units/unit_anims_controller.h"
 #include "battle/units/unit_color_changer.h"
 #include "battle/units/unit_looks.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "foundation/pool/tal_object_pool_manager.h"
@@ -101,6 +102,9 @@ void UnitBehaviour::TakeDamage(float damage) {
 void UnitBehaviour::HandleDeath(bool instant) {
   if (_hasDied) return;
   _hasDied = true;
+  // The opponents' dead are many, and far off.
+  constexpr float kOpponentsVolume = 0.5f;
+  if (!instant) Audio::Play(_fields.fallSound, OwnerId() == kPlayerId ? 1 : kOpponentsVolume);
   _fields.deathCollider->SetComponentEnabled(true);
   AnimController().Die();
   _died.Invoke(*this);

@@ -4,6 +4,7 @@
 
 #include "battle/sides/has_owner.h"
 #include "battle/units/damagable.h"
+#include "engine/audio/sound_clip.h"
 #include "engine/core/callback.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
@@ -37,6 +38,8 @@ class UnitBehaviour : public foundation::BaseGameBehaviour, public IDamagable, p
     Ref<SceneObject> footPrint;
     /// Enabled only while it is dead.
     Ref<engine::Collider> deathCollider;
+    /// As it dies where it stands.
+    Sound fallSound;
   };
 
   // Their listeners are dropped when the unit goes back to the pool.

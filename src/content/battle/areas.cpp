@@ -92,8 +92,12 @@ battle::AreaBehaviour::Fields AddOffer(SceneObject& site, const AreaData& data, 
   const SignModel sign = DressSign(content, offer.emblem);
   content.Add<battle::SignBehaviour>({.content = sign.content, .signObject = sign.board});
   AddProgressRing(content);
-  return {content, AddBonusLabel(content, offer.picture, offer.text), data.radius, data.resolution,
-          Shared<AreaTaken>()};
+  return {content,
+          AddBonusLabel(content, offer.picture, offer.text),
+          data.radius,
+          data.resolution,
+          Shared<AreaTaken>(),
+          Shared<OpponentAreaTaken>()};
 }
 
 ParticleSystem& AddEffect(SceneObject& parent, Vec3 position, ParticleEffect effect) {

@@ -103,9 +103,10 @@ SceneObject& BuildCastle(SceneObject& side, bool isPlayer) {
   castle.AddChild("KingPlace", kUp * kKeepHeight);
   AddDoor(castle);
 
-  battle::CastleBehaviour::Fields fields{.destroyParticle = Resources::LoadTemplate(kFallPath),
-                                         .flags = {stonework},
-                                         .fallSound = Shared<CastleFalling>()};
+  battle::CastleBehaviour::Fields fields{
+      .destroyParticle = Resources::LoadTemplate(kFallPath),
+      .flags = {stonework},
+      .fallSound = isPlayer ? Shared<CastleFalling>() : Shared<OpponentCastleFalling>()};
   for (const float x : {-kTurretOffset, kTurretOffset}) {
     fields.flags.emplace_back(
         AddPart(castle, "Flag", Shared<FlagMesh>(), {x, kTurretHeight, kTurretOffset}, Shadow::Outline));

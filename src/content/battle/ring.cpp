@@ -122,8 +122,10 @@ void FinishWall(CardinalDirection direction, WallSection& start, WallSection& en
       .startCorner = start,
       .endCorner = end,
       .glow = AddGlow(wall, kGlowAt, kRight, kGlowSize),
-      .movingSound = Shared<WallMoving>(),
-      .clashSound = Shared<WallClash>(),
+      .sounds = {.moving = Shared<WallMoving>(),
+                 .opponentMoving = Shared<OpponentWallMoving>(),
+                 .clash = Shared<WallClash>(),
+                 .fight = Shared<FightHit>()},
   });
 }
 

@@ -12,6 +12,7 @@
 #include "content/battle/layers.h"
 #include "content/battle/masonry_effects.h"
 #include "content/models/unit_models.h"
+#include "content/sounds.h"
 #include "engine/render/particle_system.h"
 #include "game_data/models/data_assets.h"
 
@@ -74,8 +75,11 @@ battle::UnitBehaviour::Fields BuildBody(SceneObject& unit, const Kind& kind, con
   // A trigger: a solid one would shove the living aside.
   auto& corpse = model.Add<SphereCollider>({.radius = kind.radius, .isTrigger = true});
   corpse.SetComponentEnabled(false);
-  return {
-      .unitType = kind.type, .model = model, .stats = game_data::DataAssets::Unit(kind.name), .deathCollider = corpse};
+  return {.unitType = kind.type,
+          .model = model,
+          .stats = game_data::DataAssets::Unit(kind.name),
+          .deathCollider = corpse,
+          .fallSound = Shared<UnitFell>()};
 }
 
 template <class Behaviour>
@@ -87,8 +91,11 @@ void BuildPusher(SceneObject& unit, const Kind& kind, Figure figure) {
 
 void BuildArcher(SceneObject& unit) {
   const UnitModel figure = DressUnit(unit, Figure::Archer);
-  battle::ArcherBehaviour::Fields fields{
-      .unit = BuildBody(unit, kArcher, figure), .hand = figure.hand, .string = figure.string};
+  battle::ArcherBehaviour::Fields fields{.unit = BuildBody(unit, kArcher, figure),
+                                         .hand = figure.hand,
+                                         .string = figure.string,
+                                         .looseSound = Shared<ArrowLoosed>(),
+                                         .landSound = Shared<ArrowLanded>()};
   SceneObject& sensor = unit.AddChild("Sensor");
   sensor.SetLayer(LayerNamed(kSensorLayer));
   sensor.Add<SphereCollider>({.isTrigger = true});

@@ -9,7 +9,6 @@
 #include "content/models/model_parts.h"
 #include "content/screens/currency_counter.h"
 #include "content/screens/leaderboard.h"
-#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "content/ui/spinner.h"
 #include "engine/scene/resources.h"
@@ -61,8 +60,6 @@ app_shell::GameOverResultElement& AddResults(SceneObject& root, Ref<Text> button
       .buttonText = buttonText,
       .enemyFrame = Resources::LoadTemplate(kEnemyFramePath),
       .enemyFramesParent = AddElement(results, "Opponents", At({0, -35}, {1000, 190})),
-      .victorySound = Shared<Victory>(),
-      .defeatSound = Shared<Defeat>(),
   };
   if (!fields.enemyFrame) fields.enemyFrame = Resources::AddTemplate(kEnemyFramePath, BuildEnemyFrame);
   fields.enemyFramesParent->Add<LayoutGroup>({.orientation = Orientation::Horizontal, .spacing = 16});

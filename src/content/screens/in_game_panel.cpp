@@ -3,10 +3,12 @@
 #include "app_shell/hud/defeat_timer_element.h"
 #include "app_shell/panels/in_game_panel.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
+#include "content/models/model_parts.h"
 #include "content/screens/camera_aids.h"
 #include "content/screens/currency_counter.h"
 #include "content/screens/danger_marks.h"
 #include "content/screens/screens.h"
+#include "content/sounds.h"
 #include "content/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "game_data/models/data_assets.h"
@@ -45,7 +47,8 @@ void AddDefeatTimer(SceneObject& root) {
   counter.pill->Get<Image>()->SetColor(Color::Hex(0x505060));  // Dark enough for the red of the last seconds.
   counter.amount->SetText({});
   counter.pill->SetActive(false);
-  timer.Add<app_shell::DefeatTimerElement>({.content = counter.pill});
+  timer.Add<app_shell::DefeatTimerElement>(
+      {.content = counter.pill, .lastMinuteSound = Shared<OneMinuteLeft>(), .tickSound = Shared<ClockTick>()});
 }
 
 app_shell::SuccessWordsElement& AddBanner(SceneObject& root) {

@@ -91,7 +91,8 @@ ButtonParts AddBlankButton(SceneObject& parent, std::string name, const Placemen
   constexpr Color kDull{0.84f, 0.82f, 0.88f, 1};
   constexpr float kUsualHeight = 150;
   SceneObject& object = AddElement(parent, std::move(name), placement);
-  Button& button = object.Add<Button>({.disabledTint = kDull, .clickSound = Shared<ButtonClick>()});
+  Button& button = object.Add<Button>(
+      {.disabledTint = kDull, .clickSound = Shared<ButtonClick>(), .refusedSound = Shared<Denied>()});
   // A larger button has a fatter rim.
   const float rim = std::clamp(button.Rectangle().Size().y / kUsualHeight, 0.8f, 1.3f);
   return {

@@ -45,30 +45,45 @@ class Oscillator {
 /// Silent at both ends, or the note would click.
 float Envelope(float progress, const Tone& tone) {
   constexpr float kShortestAttack = 0.001f;
-  const float left = 1 - progress;
+  constexpr float kLongestHold = 0.9f;  // The rest dies away, or the note would end in a click.
+  const float hold = std::clamp(tone.hold, 0.0f, kLongestHold);
+  const float left = progress <= hold ? 1 : (1 - progress) / (1 - hold);
   return Clamp01(progress * tone.seconds / std::max(tone.attack, kShortestAttack)) * left * left;
 }
 
 }  // namespace
 
-Sound SoundClip::Make(std::string name, std::initializer_list<Tone> tones, SoundLimits limits) {
+Sound SoundClip::Make(std::string name, std::initializer_list<Tone> tones, SoundLimits limits, SoundVariety variety) {
   auto clip = std::make_shared<SoundClip>();
   clip->_name = std::move(name);
   clip->_limits = limits;
-  for (const Tone& tone : tones) clip->Mix(tone);
+  clip->_variety = variety;
+  for (const Tone& tone : tones) clip->Mix(tone, false);
   for (float& sample : clip->_samples) sample = std::clamp(sample, -1.0f, 1.0f);
   return clip;
 }
 
-void SoundClip::Mix(const Tone& tone) {
+Sound SoundClip::MakeLoop(std::string name, std::span<const Tone> tones, float seconds) {
+  auto clip = std::make_shared<SoundClip>();
+  clip->_name = std::move(name);
+  clip->_samples.resize(std::max<size_t>(SamplesIn(seconds), 1));
+  for (const Tone& tone : tones) clip->Mix(tone, true);
+  for (float& sample : clip->_samples) sample = std::clamp(sample, -1.0f, 1.0f);
+  return clip;
+}
+
+void SoundClip::Mix(const Tone& tone, bool loops) {
   const size_t first = SamplesIn(tone.delay);
   const size_t count = SamplesIn(tone.seconds);
-  _samples.resize(std::max(_samples.size(), first + count));
+  if (!loops) _samples.resize(std::max(_samples.size(), first + count));
+  const size_t length = _samples.size();
   Oscillator oscillator(tone.waveform);
+  // Most tones keep their pitch, and then the pitch need not be worked out for every sample.
+  const bool slides = tone.slide != 1;
   for (size_t index = 0; index < count; ++index) {
     const float progress = static_cast<float>(index) / static_cast<float>(count);
-    const float wave = oscillator.Next(tone.pitch * std::pow(tone.slide, progress));
-    _samples[first + index] += wave * Envelope(progress, tone) * tone.volume;
+    const float wave = oscillator.Next(slides ? tone.pitch * std::pow(tone.slide, progress) : tone.pitch);
+    _samples[(first + index) % length] += wave * Envelope(progress, tone) * tone.volume;
   }
 }
 

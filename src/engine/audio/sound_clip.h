@@ -22,6 +22,9 @@ struct Tone {
   float seconds = 0.2f;
   /// Seconds of the swell. A long one scrapes or rumbles instead of striking.
   float attack = 0.004f;
+  /// The share of its seconds that the note holds at full before it dies away: none for a note that is struck,
+  /// much for a horn's call or a scrape.
+  float hold = 0;
   float volume = 0.5f;
 };
 
@@ -33,6 +36,14 @@ struct SoundLimits {
   float gap = 0.05f;
 };
 
+/// How far each copy of a sound strays from the sound as made, at random, so that one heard many times over does
+/// not grate. Both are fractions: a pitch of 0.05 plays each copy up to 5% higher or lower.
+struct SoundVariety {
+  float pitch = 0;
+  /// Only ever softer.
+  float level = 0;
+};
+
 /// A short mono sound, synthesised when it is made and shared by all who play it.
 class SoundClip {
  public:
@@ -40,20 +51,26 @@ class SoundClip {
 
   /// `SoundClip::Make("Coin", {{.pitch = 988, .seconds = 0.1f}, {.pitch = 1319, .delay = 0.08f}})`.
   static std::shared_ptr<const SoundClip> Make(std::string name, std::initializer_list<Tone> tones,
-                                               SoundLimits limits = {});
+                                               SoundLimits limits = {}, SoundVariety variety = {});
+  /// A loop of exactly `seconds`, for music: what rings on past its end is heard again from its start, so that it
+  /// runs on without a seam.
+  static std::shared_ptr<const SoundClip> MakeLoop(std::string name, std::span<const Tone> tones, float seconds);
 
   /// Sounds of one name share their limits.
   const std::string& Name() const { return _name; }
   const SoundLimits& Limits() const { return _limits; }
+  const SoundVariety& Variety() const { return _variety; }
   /// From -1 to 1.
   std::span<const float> Samples() const { return _samples; }
   float Seconds() const { return static_cast<float>(_samples.size()) / kSampleRate; }
 
  private:
-  void Mix(const Tone& tone);
+  /// Adds the tone in. A loop's samples are laid out already, and what rings past their end is folded back in.
+  void Mix(const Tone& tone, bool loops);
 
   std::string _name;
   SoundLimits _limits;
+  SoundVariety _variety;
   std::vector<float> _samples;
 };
 

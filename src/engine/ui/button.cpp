@@ -22,7 +22,11 @@ void Button::OnPointerExit(const PointerEvent& /*event*/) { _isUnderFinger = fal
 void Button::OnPointerClick(const PointerEvent& /*event*/) { Click(); }
 
 void Button::Click() {
-  if (!_fields.interactable || !IsActiveAndEnabled()) return;
+  if (!IsActiveAndEnabled()) return;
+  if (!_fields.interactable) {
+    Audio::Play(_fields.refusedSound);
+    return;
+  }
   _clicked.Invoke();
   Audio::Play(_fields.clickSound);
 }

@@ -23,6 +23,8 @@ class Button : public Widget, public PressHandler {
     Color disabledTint{0.62f, 0.62f, 0.66f, 1};
     /// Played by each click, after its handlers: the click that switches sound on is heard.
     Sound clickSound;
+    /// Played instead by a click while it is not interactable.
+    Sound refusedSound;
   };
 
   explicit Button(Fields fields) : _fields(std::move(fields)) {}

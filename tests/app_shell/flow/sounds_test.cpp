@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "app_shell/game_test.h"
+#include "app_shell/hud/defeat_timer.h"
 #include "app_shell/panels/game_content_types.h"
 #include "app_shell/popups/upgrade_spawn_popup.h"
+#include "battle/session/session_controller.h"
 #include "battle/territory/castle_behaviour.h"
 #include "content/models/model_parts.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/time/time.h"
 #include "game_data/facade/stat_helper.h"
 #include "game_data/models/data_assets.h"
 #include "host/mixer.h"
@@ -107,6 +111,9 @@ TEST_F(SoundsTest, TheSwitchSilencesEverythingAtOnceAndItsStoredValueHoldsFromTh
 
 TEST_F(SoundsTest, NothingIsHeardWhileTheAppIsPausedNorAfterwardsOfWhatPlayedBefore) {
   StartAtMenu();
+  // The mixer's own tests follow the music through a pause.
+  Audio::PlayMusic(nullptr);
+  RunSeconds(Audio::kMusicFade + 0.1);
   Audio::Play(content::Shared<content::Victory>());
   RunSeconds(0.1);
   TheEngine().SetPaused(true);
@@ -123,6 +130,77 @@ TEST_F(SoundsTest, NothingIsHeardWhileTheAppIsPausedNorAfterwardsOfWhatPlayedBef
   EXPECT_TRUE(IsSilent(_recorder.Last(0.5))) << "the sound of before the pause is over";
   Tap("Battle");
   EXPECT_FALSE(IsSilent(_recorder.Last(0.5))) << "the button is heard";
+}
+
+TEST_F(SoundsTest, EachScreenHasItsMusicAndABattleOpensWithAHornAndClosesWithItsJingleSoonAfterTheFall) {
+  UsePassiveOpponents();
+  const auto music = [&] {
+    return _host.speaker.musicPlayed.empty() ? std::string() : _host.speaker.musicPlayed.back().name;
+  };
+  StartAtMenu();
+  EXPECT_EQ(music(), "MenuMusic");
+  const size_t beforeBattle = Noted();
+  StartBattle();
+  EXPECT_EQ(music(), "BattleMusic");
+  EXPECT_TRUE(RunUntil([&] { return HasPlayedSince(beforeBattle, "BattleHorn"); }, 10));
+
+  for (const bool won : {true, false}) {
+    if (!won) StartBattle();
+    const size_t beforeFall = Noted();
+    DefeatSides(won);
+    const double fell = Time::RealNow();
+    ASSERT_TRUE(RunUntil([&] { return HasPlayedSince(beforeFall, won ? "Victory" : "Defeat"); }, 5));
+    EXPECT_LT(Time::RealNow() - fell, 1.1) << won;
+    EXPECT_TRUE(HasPlayedSince(beforeFall, won ? "OpponentCastleFalling" : "CastleFalling")) << won;
+    EXPECT_EQ(music(), "") << "the music makes way for the fall";
+    ASSERT_TRUE(WaitForPanel(GameContentTypes::kGameOverPanel));
+    EXPECT_EQ(music(), "MenuMusic");
+    RunSeconds(0.3);
+    Claim();
+  }
+}
+
+TEST_F(SoundsTest, TheClockCallsTheLastMinuteAndTicksThroughTheLastSecondsEachHigher) {
+  Preferences::Set("settings", R"({"DefeatTimeout": 12.5})");
+  UsePassiveOpponents();
+  StartAtMenu();
+  StartBattle();
+  const size_t noted = Noted();
+  DefeatTimer::UpgradeTimerText(60.5f);
+  EXPECT_TRUE(HasPlayedSince(noted, "OneMinuteLeft"));
+  ASSERT_TRUE(RunUntil([] { return !battle::SessionController::IsRunning(); }, 15));
+  std::vector<float> ticks;
+  for (const auto& played : std::span(_host.speaker.played).subspan(noted)) {
+    if (played.name == "ClockTick") ticks.push_back(played.pitch);
+  }
+  EXPECT_EQ(ticks.size(), 10);
+  EXPECT_TRUE(std::ranges::is_sorted(ticks, std::less_equal<>())) << testing::PrintToString(ticks);
+  EXPECT_GT(ticks.back(), ticks.front());
+}
+
+TEST_F(SoundsTest, EveryPurchaseIsHeardAndAButtonThatCannotBeUsedSaysNo) {
+  UsePassiveOpponents();
+  StartAtMenu();
+  StartBattle();
+  StatHelper::AddCurrency(kPlayerId, 1000);
+  TapCastle();
+  ASSERT_TRUE(WaitForPopup(UpgradeSpawnPopup::kContentType));
+  const auto giant = game_data::DataAssets::Unit("Giant");
+  const SceneObject& buy = Scene::Find<UpgradeSpawnPopup>()->FindSpawnElement(*giant)->PurchaseButton().Object();
+  const size_t noted = Noted();
+  Tap(buy);
+  RunSeconds(0.3);
+  Tap(buy);
+  const auto purchases = std::ranges::count(std::span(_host.speaker.played).subspan(noted), "Purchase",
+                                            &virtual_host::VirtualSpeaker::Played::name);
+  EXPECT_EQ(purchases, 2) << "the second, within 0.6 s of the first";
+
+  StatHelper::AddCurrency(kPlayerId, -StatHelper::GetCurrency(kPlayerId));
+  RunSeconds(0.5);
+  const size_t broke = Noted();
+  Tap(buy);
+  EXPECT_TRUE(HasPlayedSince(broke, "Denied"));
+  EXPECT_FALSE(HasPlayedSince(broke, "Purchase"));
 }
 
 }  // namespace

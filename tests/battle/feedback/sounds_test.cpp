@@ -1,3 +1,5 @@
+#include "content/sounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +13,10 @@
 #include "battle/loot/loot_box_behaviour.h"
 #include "battle/loot/lootbox_controller.h"
 #include "battle/territory/city_wall.h"
+#include "battle/units/unit_behaviour.h"
+#include "content/models/model_parts.h"
+#include "content/music.h"
+#include "engine/audio/audio.h"
 #include "game_data/models/data_assets.h"
 #include "host/mixer.h"
 #include "support/sound_recorder.h"
@@ -43,7 +49,10 @@ class SoundsTest : public BattleTest {
 };
 
 TEST_F(SoundsTest, EachMomentOfTheBattlePlaysItsSound) {
-  LoadLevel(fmt::format(R"({{"areas": [{{"type": "Gold", "position": [0, -3]}}], {})", kDuel.substr(1)));
+  // A gold pile between the first two rings, and one before the third.
+  LoadLevel(fmt::format(
+      R"({{"areas": [{{"type": "Gold", "position": [0, -3]}}, {{"type": "Gold", "position": [32, -3]}}], {})",
+      kThreeSides.substr(1)));
   StartEmptyBattle();
   const auto units = SpawnUnits(kPlayerId, 8, Side(kPlayerId).Object().Position() + Vec3(0, 0, 4));
   const CityWall& north = Wall(kPlayerId, North);
@@ -58,8 +67,21 @@ TEST_F(SoundsTest, EachMomentOfTheBattlePlaysItsSound) {
       {"WallMoving", [] {}},
       {"AreaTaken", [] {}},
       {"WallClash", [] {}},
+      {"FightHit", [] {}},
+      {"ArrowLoosed",
+       [] {
+         const Vec3 castle = Side(kPlayerId).Object().Position();
+         SpawnUnits(kPlayerId, 1, castle + Vec3(-5, 0, 0), game_data::UnitTypes::Archer);
+         SpawnUnits(1, 2, castle + Vec3(-5, 0, 5));
+       }},
+      {"ArrowLanded", [] {}},
+      {"OpponentWallMoving", [] { PlacePushers(2, North, 6); }},
+      {"OpponentAreaTaken", [] {}},
+      {"UnitFell",
+       [&] { SpawnUnits(kPlayerId, 1, Side(kPlayerId).Object().Position() + Vec3(3, 0, 0))[0]->TakeDamage(1e6f); }},
       {"CrateOpening", [&] { Tap(*DropCrate({4, 0, 0})); }},
-      {"CastleFalling", [] { Side(1).Defeat(); }},
+      {"OpponentCastleFalling", [] { Side(1).Defeat(); }},
+      {"CastleFalling", [] { Side(kPlayerId).Defeat(); }},
   };
   for (const Moment& moment : moments) {
     moment.act();
@@ -67,13 +89,40 @@ TEST_F(SoundsTest, EachMomentOfTheBattlePlaysItsSound) {
   }
 }
 
+TEST_F(SoundsTest, ThePickUpClimbsAsTheBunchGrows) {
+  StartEmptyBattle();
+  // Apart, so that each is picked up on its own.
+  std::vector<Ref<UnitBehaviour>> units;
+  for (int index = 0; index < 6; ++index) {
+    const Vec3 place = Side(kPlayerId).Object().Position() + Vec3(-6.0f + 2.5f * static_cast<float>(index), 0, 5);
+    units.push_back(SpawnUnits(kPlayerId, 1, place)[0]);
+  }
+  for (const Ref<UnitBehaviour>& unit : units) {
+    Sweep(std::span(&unit, 1));
+    RunSeconds(0.2);
+  }
+  std::vector<float> pitches;
+  for (const auto& played : _host.speaker.played) {
+    if (played.name == "UnitPickedUp") pitches.push_back(played.pitch);
+  }
+  // Two that the hand takes in one frame are one pick-up for the ear.
+  ASSERT_GE(pitches.size(), 3);
+  EXPECT_EQ(pitches.front(), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(pitches, std::less_equal<>())) << testing::PrintToString(pitches);
+  EXPECT_GT(pitches.back(), 1.1f);
+}
+
 TEST_F(SoundsTest, ACrowdedBattleStaysBelowTheLimitersKnee) {
   LoadLevel(fmt::format(
       R"({{"areas": [{{"type": "Gold", "position": [0, -3]}}, {{"type": "Stone", "position": [14, -20]}}], {})",
       kThreeSides.substr(1)));
   StartBattle();
+  // Beneath it all, the music that the shell plays.
+  Audio::PlayMusic(content::BattleMusic());
   for (const CardinalDirection direction : {North, East}) PlacePushers(kPlayerId, direction, 12);
   const Vec3 castle = Side(kPlayerId).Object().Position();
+  SpawnUnits(kPlayerId, 3, castle + Vec3(-5, 0, 0), game_data::UnitTypes::Archer);
+  SpawnUnits(1, 6, castle + Vec3(-5, 0, 5));
   for (int round = 0; round < 8; ++round) {
     Sweep(SpawnUnits(kPlayerId, 6, castle + Vec3(-3, 0, 3)));
     const CityWall& wall = Wall(kPlayerId, round % 2 == 0 ? West : South);
@@ -84,6 +133,9 @@ TEST_F(SoundsTest, ACrowdedBattleStaysBelowTheLimitersKnee) {
   Tap(*DropCrate({-4, 0, 4}));
   Side(1).Defeat();
   Side(2).Defeat();
+  // And the jingle, as the shell plays it soon after.
+  RunSeconds(0.9);
+  Audio::Play(content::Shared<content::Victory>());
   RunSeconds(3);
 
   const std::span<const float> mix = _recorder.Samples();

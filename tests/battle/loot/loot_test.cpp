@@ -131,7 +131,7 @@ TEST_F(LootTest, ATapOpensThatCrateAloneAndPaysOnce) {
   Tap(*crate);
   EXPECT_EQ(openings, 1);
   EXPECT_NEAR(StatHelper::GetCurrency(kPlayerId) - gold, 25, 2) << "income goes on";
-  EXPECT_THAT(_host.speaker.played, testing::ElementsAre(testing::FieldsAre("CrateOpening", testing::Gt(0))));
+  EXPECT_THAT(_host.speaker.played, testing::ElementsAre(testing::FieldsAre("CrateOpening", testing::Gt(0), 1)));
   RunSeconds(1);
   EXPECT_FALSE(crate);
 

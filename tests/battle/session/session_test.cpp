@@ -219,6 +219,8 @@ TEST_F(SessionTest, ABattleThatHasSettledAllocatesNothingButItsSaves) {
   RunSeconds(kSettling);
 
   std::vector<int> framesThatAllocated;
+  // What the test's speaker notes is the test's memory, not the battle's.
+  _host.speaker.played.reserve(_host.speaker.played.size() + kSeconds * 100);
   for (int frame = 0; frame < kSeconds * Time::TargetFrameRate(); ++frame) {
     const size_t before = test_support::AllocationCount();
     RunFrames(1);

@@ -37,6 +37,38 @@ TEST_F(AudioTest, ASoundStartsOnlyAsOftenAndAsManyTimesOverAsItsLimitsAllowInRea
   EXPECT_EQ(playAfter(0.25), 3);
 }
 
+TEST_F(AudioTest, EachCopyStraysAsTheSoundsVarietyAllowsAndNoFurther) {
+  const Sound hit =
+      SoundClip::Make("Hit", {{.seconds = 0.01f}}, {.voices = 1, .gap = 0.02f}, {.pitch = 0.05f, .level = 0.2f});
+  for (int copy = 0; copy < 40; ++copy) {
+    RunSeconds(0.05);
+    Audio::Play(hit, 0.5f, 2);
+  }
+  ASSERT_EQ(_host.speaker.played.size(), 40);
+  const auto [low, high] = std::ranges::minmax(_host.speaker.played, {}, &Played::pitch);
+  EXPECT_GE(low.pitch, 1.9f);
+  EXPECT_LE(high.pitch, 2.1f);
+  EXPECT_GT(high.pitch - low.pitch, 0.1f) << "they vary";
+  const auto [soft, loud] = std::ranges::minmax(_host.speaker.played, {}, &Played::volume);
+  EXPECT_GE(soft.volume, 0.4f);
+  EXPECT_LE(loud.volume, 0.5f);
+  EXPECT_GT(loud.volume - soft.volume, 0.04f);
+}
+
+TEST_F(AudioTest, TheMusicFollowsTheListenerVolumeAndComesBackAfterTheSwitch) {
+  const Sound menu = SoundClip::MakeLoop("Menu", {}, 1);
+  const Sound battle = SoundClip::MakeLoop("Battle", {}, 1);
+  Audio::PlayMusic(menu, 0.5f);
+  Audio::PlayMusic(menu, 0.5f);
+  Audio::SetListenerVolume(0);
+  Audio::PlayMusic(battle, 0.5f);
+  EXPECT_EQ(_host.speaker.stops, 1);
+  Audio::SetListenerVolume(0.5f);
+  Audio::PlayMusic(nullptr);
+  EXPECT_THAT(_host.speaker.musicPlayed,
+              testing::ElementsAre(Played{"Menu", 0.5f}, Played{"Battle", 0.25f}, Played{"", 0.5f}));
+}
+
 TEST(SoundClip, AToneWaitsForItsDelayKeepsItsPitchAndEndsWithoutAClick) {
   const Sound sound = SoundClip::Make("Note", {{.pitch = 200, .delay = 0.5f, .seconds = 0.5f, .volume = 3}});
   const std::span<const float> samples = sound->Samples();
