@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <sanitizer/asan_interface.h>
-
 namespace engine::recycled {
 namespace {
 
@@ -16,14 +14,7 @@ constexpr std::size_t kClasses = 256;
 /// on few pages and lines. Pieces are kept for as long as the process runs, as the lists keep their blocks.
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 
-/// Under the address sanitizer, each block is followed by a stretch that stays poisoned, so that running past the
-/// end of a block is still caught as it is on the heap.
-#if __has_feature(address_sanitizer)
-constexpr std::size_t kGuardBytes = kGrain;
-#else
-constexpr std::size_t kGuardBytes = 0;
-#endif
-static_assert(kPieceBytes >= kClasses * kGrain + kGuardBytes, "a piece holds the largest block");
+static_assert(kPieceBytes >= kClasses * kGrain, "a piece holds the largest block");
 
 /// A freed block, linked to the next of its class.
 struct FreeBlock {
@@ -38,46 +29,58 @@ thread_local constinit std::array<FreeBlock*, kClasses> freeBlocks{};
 thread_local constinit std::byte* pieceRest = nullptr;
 thread_local constinit std::size_t pieceRestBytes = 0;
 
+thread_local constinit std::size_t reusedTakes = 0;
+/// Under the sanitizer, how many blocks of each class a build without it would hold in its lists.
+thread_local constinit std::array<std::size_t, kClasses> freedCounts{};
+
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
 std::size_t BytesOf(std::size_t blockClass) { return (blockClass + 1) * kGrain; }
 
 void* Cut(std::size_t bytes) {
-  if (pieceRestBytes < bytes + kGuardBytes) {
+  if (pieceRestBytes < bytes) {
     pieceRest = static_cast<std::byte*>(::operator new(kPieceBytes));
     pieceRestBytes = kPieceBytes;
-    ASAN_POISON_MEMORY_REGION(pieceRest, kPieceBytes);
   }
   std::byte* block = pieceRest;
-  pieceRest += bytes + kGuardBytes;
-  pieceRestBytes -= bytes + kGuardBytes;
-  ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+  pieceRest += bytes;
+  pieceRestBytes -= bytes;
   return block;
 }
+
+constexpr bool kHeapOnly = __has_feature(address_sanitizer);
 
 }  // namespace
 
 void* Take(std::size_t size) {
   const std::size_t blockClass = ClassOf(size);
   if (blockClass >= kClasses) return ::operator new(size);
+  if constexpr (kHeapOnly) {
+    if (freedCounts[blockClass] > 0) {
+      --freedCounts[blockClass];
+      ++reusedTakes;
+    }
+    return ::operator new(size);
+  }
   FreeBlock* block = freeBlocks[blockClass];
   if (block == nullptr) return Cut(BytesOf(blockClass));
-  ASAN_UNPOISON_MEMORY_REGION(block, BytesOf(blockClass));
   freeBlocks[blockClass] = block->next;
+  ++reusedTakes;
   return block;
 }
 
 void GiveBack(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
   const std::size_t blockClass = ClassOf(size);
-  if (blockClass >= kClasses) {
+  if (blockClass >= kClasses || kHeapOnly) {
+    if (blockClass < kClasses) ++freedCounts[blockClass];
     ::operator delete(block);
     return;
   }
   auto* freed = static_cast<FreeBlock*>(block);
   freed->next = freeBlocks[blockClass];
   freeBlocks[blockClass] = freed;
-  // The sanitizers still see a use of a block after it was given back.
-  ASAN_POISON_MEMORY_REGION(freed + 1, BytesOf(blockClass) - sizeof(FreeBlock));
 }
+
+std::size_t ReusedTakes() { return reusedTakes; }
 
 }  // namespace engine::recycled

@@ -10,11 +10,19 @@ namespace engine {
 /// the next that asks for that size, so that a steady game needs no new memory. New blocks are cut from larger pieces,
 /// so that they lie together. Larger blocks go to the heap.
 /// Blocks are aligned as `operator new` aligns them. Each thread keeps lists of its own.
+///
+/// Under the address sanitizer every block comes from the heap and goes back to it, so that a byte beyond the size
+/// asked for, a use after the block was given back, a routine resumed after its frame was freed and a block never
+/// given back are all caught as on the heap. The lists are only counted then.
 namespace recycled {
 
 void* Take(std::size_t size);
 /// `size` is what it was taken with.
 void GiveBack(void* block, std::size_t size) noexcept;
+
+/// Of this thread's takes, those that a freed block served; under the sanitizer, those that one would have served.
+/// So what is new memory can be told apart from what is recycled, in either build.
+std::size_t ReusedTakes();
 
 }  // namespace recycled
 

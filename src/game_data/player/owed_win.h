@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/json_record.h"
@@ -16,6 +18,14 @@ struct OwedWin {
 
   static constexpr std::tuple kJsonFields{JsonField{"Level", &OwedWin::level},
                                           JsonField{"Diamonds", &OwedWin::diamonds}};
+
+  /// Only what the game writes: both fields, a level of at least 1, and no diamonds owed back.
+  static std::optional<OwedWin> Read(std::string_view text) {
+    const std::optional<Json> json = Json::Parse(text);
+    if (!json || !json->IsObject() || !json->Has("Level") || !json->Has("Diamonds")) return std::nullopt;
+    std::optional<OwedWin> win = FromJson<OwedWin>(*json, OnMismatch::Refuse);
+    return win && win->level >= 1 && win->diamonds >= 0 ? win : std::nullopt;
+  }
 };
 
 }  // namespace game_data

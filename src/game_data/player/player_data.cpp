@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/class_state.h"
+#include "engine/core/log.h"
 #include "foundation/stats/player_stats.h"
 #include "foundation/stats/structured_stats.h"
 
@@ -117,8 +118,12 @@ void PlayerData::SetPlayerOutOfGameCurrency(int amount) {
 std::optional<OwedWin> PlayerData::FindOwedWin() {
   const std::string text = PlayerStats::Get<std::string>(StatKeys::kOwedWin);
   if (text.empty()) return std::nullopt;
-  const std::optional<OwedWin> win = FromJsonText<OwedWin>(text, OnMismatch::Refuse);
-  return win && win->level == PlayerLevel() ? win : std::nullopt;
+  const std::optional<OwedWin> win = OwedWin::Read(text);
+  if (!win) {
+    Log::Warning("The kept win {} is not one that the game writes, and is set aside.", text);
+    return std::nullopt;
+  }
+  return win->level == PlayerLevel() ? win : std::nullopt;
 }
 
 void PlayerData::SetOwedWin(std::optional<OwedWin> win) {

@@ -168,14 +168,32 @@ TEST_F(GameFlow, AWinOutlastsWhateverEndsTheAppAndPaysItsDiamondsOnce) {
   }
 }
 
-TEST_F(GameFlow, AKeptWinOfAnotherLevelOrInAnUnreadableRecordIsVoid) {
-  for (const char* kept : {R"({"Level": 3, "Diamonds": 50})", R"({"Level": "2"})", "{"}) {
+TEST_F(GameFlow, AKeptWinOfAnotherLevelOrThatTheGameCannotHaveWrittenIsVoidAndMovesNoDiamonds) {
+  // The player starts at level 2, with 1,000 diamonds.
+  constexpr int kDiamonds = 1000;
+  struct Case {
+    const char* kept;
+    /// Whether it is set aside with a warning, and not merely of another level.
+    bool isSpoilt;
+  };
+  for (const auto& [kept, isSpoilt] : {
+           Case{R"({"Level": 3, "Diamonds": 50})", false},
+           Case{R"({"Level": 2, "Diamonds": -900})", true},
+           Case{R"({"Level": 2, "Diamonds": -2147483648})", true},
+           Case{R"({"Level": 2})", true},
+           Case{R"({"Diamonds": 50})", true},
+           Case{R"({"Level": "2", "Diamonds": 50})", true},
+           Case{"{", true},
+       }) {
     SCOPED_TRACE(kept);
     Preferences::Set(StatKeys::kOwedWin, kept);
+    Preferences::Set(StatKeys::kPlayerOutOfGameCurrency, kDiamonds);
+    const int warnings = CountLogged("is not one that the game writes");
     StartAtMenu();
     EXPECT_EQ(PlayerData::FixedPlayerLevel(), 1);
-    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 0);
+    EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), kDiamonds);
     EXPECT_FALSE(PlayerData::FindOwedWin());
+    EXPECT_EQ(CountLogged("is not one that the game writes") - warnings, isSpoilt ? 1 : 0);
     Restart();
   }
 }
