@@ -35,6 +35,20 @@ TEST_F(ShippedDataTest, TheTrackHasSeventyDescribedRowsOfRisingCost) {
   }
 }
 
+TEST_F(ShippedDataTest, EachRowOfTheTrackIsTitledWithItsTier) {
+  const std::vector<UIOutStatDO> rows = StatHelper::GetOutStats();
+  const std::vector<std::string> tiers{"", " II", " III", " IV", " V", " VI", " VII", " VIII", " IX", " X"};
+  ASSERT_EQ(rows.size(), 7 * tiers.size());
+  std::set<std::string> titles;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(rows[row].title, rows[row % 7].title + tiers[row / 7]) << row;
+    titles.insert(rows[row].title);
+  }
+  EXPECT_EQ(rows[0].title, "Strong Arms");
+  EXPECT_EQ(rows[7].title, "Strong Arms II");
+  EXPECT_EQ(titles.size(), rows.size());
+}
+
 TEST_F(ShippedDataTest, TheNumbersKeepWhatTheLevelsAndTheTutorialRelyOn) {
   const auto base = [](std::string_view key) { return StatHelper::GetBaseStat(key)->Value(); };
   EXPECT_LE(base("GiantCost") + base("ArcherCost"), 80) << "the tutorial's purse";

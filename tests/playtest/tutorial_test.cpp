@@ -5,9 +5,12 @@
 
 #include "app_shell/flow/in_game_controller.h"
 #include "app_shell/hud/success_words_element.h"
+#include "app_shell/navigation/nav.h"
+#include "app_shell/navigation/popup_manager.h"
 #include "app_shell/tutorial/gesture_hands.h"
 #include "app_shell/tutorial/gliding_hand.h"
 #include "app_shell/tutorial/hints/tutorial_controller.h"
+#include "battle/feedback/floating_text_behaviour.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/king_behaviour.h"
 #include "battle/sides/player_controller.h"
@@ -55,6 +58,8 @@ class TutorialWatch {
   const std::set<std::string>& Overlaps() const { return _overlaps; }
   /// Each step in which a hand showed for longer than a second without a caption.
   const std::set<std::string>& LoneHands() const { return _loneHands; }
+  /// Each step in which a gain that rose from the ground, or a pointing hand, covered what is to be read.
+  const std::set<std::string>& Covers() const { return _covers; }
 
  private:
   Routine Watch() {
@@ -72,6 +77,15 @@ class TutorialWatch {
           }
         }
       }
+      const auto cover = [&](const std::string& what, const std::vector<Rect>& over, const std::vector<Rect>& under) {
+        for (const Rect& one : over) {
+          for (const Rect& other : under) {
+            if (!one.Intersection(other).IsEmpty()) _covers.insert(fmt::format("{}: {}", step, what));
+          }
+        }
+      };
+      if (const auto bubble = texts.find("bubble"); bubble != texts.end()) cover("a gain", Gains(), {bubble->second});
+      cover("a hand", Hands(), Prices());
       const bool hasCaption = texts.contains("caption") || texts.contains("marker");
       if (!IsAHandShown() || hasCaption) {
         alone.reset();
@@ -104,6 +118,44 @@ class TutorialWatch {
     return texts;
   }
 
+  /// The gains that rise in the world, while they show.
+  static std::vector<Rect> Gains() {
+    std::vector<Rect> gains;
+    for (const Ref<battle::FloatingTextBehaviour>& gain : Scene::FindAll<battle::FloatingTextBehaviour>()) {
+      const Ref<Text> words = gain->Object().GetInChildren<Text>();
+      // Those on the screen's canvas have a rectangle at their root.
+      if (!words || words->GetColor().a <= 0 || gain->Object().Get<RectTransform>()) continue;
+      if (const std::optional<Rect> seen = Seen(gain->Object(), true)) gains.push_back(*seen);
+    }
+    return gains;
+  }
+
+  /// The prices of the open popup.
+  static std::vector<Rect> Prices() {
+    std::vector<Rect> prices;
+    const Ref<app_shell::PopupView> popup = app_shell::Nav::Popup()->ActivePopupView();
+    if (!popup) return prices;
+    for (const Ref<Text>& text : popup->Object().GetAllInChildren<Text>()) {
+      if (text->Object().Name() == "Amount") prices.push_back(text->Rectangle().ScreenRect());
+    }
+    return prices;
+  }
+
+  /// The hands that point, with what marks their spots, each part on its own.
+  static std::vector<Rect> Hands() {
+    std::vector<Rect> hands;
+    const Ref<app_shell::TutorialBase> hint = app_shell::TutorialController::Instance()->ActiveTutorial();
+    if (hint) {
+      for (const Ref<RectTransform>& part : hint->HandImage().Parent()->GetAllInChildren<RectTransform>()) {
+        hands.push_back(part->ScreenRect());
+      }
+    }
+    if (const Ref<app_shell::GlidingHand> hand = Scene::Find<app_shell::GlidingHand>()) {
+      hands.push_back(hand->Object().Get<RectTransform>()->ScreenRect());
+    }
+    return hands;
+  }
+
   static bool IsAHandShown() {
     if (Scene::Find<app_shell::GlidingHand>()) return true;
     const Ref<app_shell::GestureHands> pair = Scene::Find<app_shell::GestureHands>();
@@ -116,6 +168,7 @@ class TutorialWatch {
   Scope _watching;
   std::set<std::string> _overlaps;
   std::set<std::string> _loneHands;
+  std::set<std::string> _covers;
 };
 
 /// A new player's console stays clean.
@@ -168,12 +221,13 @@ TEST_F(Tutorial, TheHintsAloneLeadToTheFirstLevel) {
 /// The shapes of window that the game holds, from 3:4 to 9:21.
 class TutorialOnEveryShape : public Tutorial, public testing::WithParamInterface<PixelSize> {};
 
-TEST_P(TutorialOnEveryShape, ItsTextsNeverOverlapAndNoHandPointsWithoutACaption) {
+TEST_P(TutorialOnEveryShape, ItsTextsNeverOverlapNorAreCoveredAndNoHandPointsWithoutACaption) {
   const auto play = [](Playtest& test) {
     const TutorialWatch watch;
     const Ending ending = PlayTutorial(test);
     EXPECT_THAT(watch.Overlaps(), testing::IsEmpty());
     EXPECT_THAT(watch.LoneHands(), testing::IsEmpty());
+    EXPECT_THAT(watch.Covers(), testing::IsEmpty());
     return ending;
   };
   ExpectWon({"watched", play}, {.size = GetParam()});

@@ -60,7 +60,7 @@ void Carry(Playtest& test, const Stroke& stroke) {
 
 void Obey(Playtest& test, const TutorialBase& hint) {
   const std::string& name = hint.Object().Name();
-  const Vec2 spot(hint.HandImage().Parent()->Position());
+  const Vec2 spot = hint.PressPoint();
   const Vec2 across = Vec2(120, 0) * Canvas::ScreenScale();
   test.Shoot(TutorialStep());
   if (name == "CollectUnit" || name == "Drag") return Carry(test, {spot - across, spot + across});

@@ -17,7 +17,6 @@ constexpr int kUpgradesInRound = 7;
 constexpr Color kBoughtIconTint{0.25f, 0.25f, 0.25f, 1};
 constexpr Color kBoughtPrice{0, 1, 0, 1};
 constexpr Color kTooDearPrice{1, 0.25f, 0.25f, 1};
-constexpr Color kTooDearButtonTint{0.55f, 0.55f, 0.62f, 1};
 /// Darker than the rows that can be bought or have been.
 constexpr Color kLockedCardTint{0.72f, 0.74f, 0.82f, 1};
 
@@ -82,14 +81,14 @@ void OutOfGameUpgradeElement::ShowState() const {
   const State state = CurrentState();
   _fields.caption->SetText(_fields.captions.at(static_cast<size_t>(state)));
   _fields.caption->SetColor(state == State::Bought ? kBoughtPrice : kWhite);
-  _fields.buttonImage->SetSprite(state == State::Locked ? _fields.lockedButton
-                                                        : _fields.buttons.at(static_cast<size_t>(_look)));
-  _fields.buttonImage->SetColor(state == State::TooDear ? kTooDearButtonTint : kWhite);
+  // Only what the diamonds pay for looks as if a press would buy it.
+  const bool isOutOfReach = state == State::Locked || state == State::TooDear;
+  _fields.buttonImage->SetSprite(isOutOfReach ? _fields.lockedButton : _fields.buttons.at(static_cast<size_t>(_look)));
   _fields.background->SetColor(state == State::Locked ? kLockedCardTint : kWhite);
 }
 
 void OutOfGameUpgradeElement::OnPurchaseButtonClick() {
-  if (!IsAffordable()) return;
+  if (!IsAffordable()) return Audio::Play(_fields.refusedSound);
   battle::HapticController::Instance()->StartLightHaptic();
   Audio::Play(_fields.purchaseSound);
   SetUIToIndex(Look::Bought);

@@ -44,10 +44,12 @@ class OutOfGameUpgradeElement final : public Component {
     Sprites bgs;
     Sprites buttons;
     Sprites diamonds;
-    /// The button of a row that cannot be bought yet.
+    /// The button of a row that cannot be bought yet: locked, or dearer than the diamonds.
     Asset<Sprite> lockedButton;
     Captions captions;
     Sound purchaseSound;
+    /// A press on a price that the diamonds do not pay yet. A locked or bought row's button is not pressed at all.
+    Sound refusedSound;
   };
 
   explicit OutOfGameUpgradeElement(Fields fields) : _fields(std::move(fields)) {}

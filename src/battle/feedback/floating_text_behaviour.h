@@ -9,13 +9,16 @@
 
 namespace battle {
 
-/// A short text with an icon that rises, fades and goes back to its pool.
+/// A short text with an icon that rises, fades and goes back to its pool. In the world, it gives way to a king's
+/// speech: one that is on its way up into his words is hidden for the rest of its life.
 class FloatingTextBehaviour final : public Component {
  public:
   struct Fields {
     Ref<Text> text;
     /// On an object of its own.
     Ref<Image> image;
+    /// Canvas units that it climbs up the screen in its life, besides its rise in the world.
+    float drift = 0;
   };
 
   explicit FloatingTextBehaviour(Fields fields) : _fields(fields) {}
@@ -26,13 +29,17 @@ class FloatingTextBehaviour final : public Component {
  private:
   void Awake() override;
   void OnEnable() override;
+  void LateUpdate() override;
 
   void Rise(float yDistance);
+  bool IsInTheWayOfSpeech() const;
 
   Fields _fields;
   /// The text's own, for a copy that has been dark before.
   Color _outline;
   Action _onFinished;
+  bool _isInTheWorld = false;
+  bool _hasGivenWay = false;
 };
 
 }  // namespace battle

@@ -1,6 +1,11 @@
 #include "battle/feedback/text_bubble_behaviour.h"
 
 #include "battle/camera/camera_controller.h"
+#include "battle/feedback/seen_on_screen.h"
+#include "battle/session/session_controller.h"
+#include "battle/sides/actor_controller.h"
+#include "battle/sides/king_behaviour.h"
+#include "battle/territory/castle_behaviour.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
@@ -54,6 +59,24 @@ void TextBubbleBehaviour::ToggleTextBox(bool shown) {
 }
 
 void TextBubbleBehaviour::ToggleEmojiField(bool shown) const { _fields.emojiParent->SetActive(shown); }
+
+std::optional<Rect> TextBubbleBehaviour::WordsOnScreen() const {
+  const bool isShown = _isInitialized && _fields.content->IsActiveInHierarchy() && _fields.textBox->IsActive() &&
+                       _fields.textParent->LocalScale().x > 0;
+  return isShown ? SeenOnScreen(*_fields.textBox) : std::nullopt;
+}
+
+std::vector<Rect> TextBubbleBehaviour::SpeechesOnScreen() {
+  std::vector<Rect> speeches;
+  for (const Ref<ActorController>& side : SessionController::Actors()) {
+    const Ref<CastleBehaviour> castle = side ? side->Castle() : nullptr;
+    const Ref<KingBehaviour> king = castle ? castle->King() : nullptr;
+    if (const std::optional<Rect> words = king ? king->TextBubble().WordsOnScreen() : std::nullopt) {
+      speeches.push_back(*words);
+    }
+  }
+  return speeches;
+}
 
 Routine TextBubbleBehaviour::SetTextRoutine(std::string text, float duration) const {
   for (size_t shown = 1; shown <= text.size(); ++shown) {

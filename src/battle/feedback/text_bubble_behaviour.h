@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/layer.h"
+#include "engine/core/rect.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_handle.h"
 #include "foundation/core/serializable_dictionary.h"
@@ -59,6 +62,11 @@ class TextBubbleBehaviour final : public Component {
   void Toggle(bool shown) const;
   void ToggleTextBox(bool shown);
   void ToggleEmojiField(bool shown) const;
+
+  /// Where its words show on the screen, in their box with its tail. Empty while they do not.
+  std::optional<Rect> WordsOnScreen() const;
+  /// The same for every king of the battle who speaks.
+  static std::vector<Rect> SpeechesOnScreen();
 
   /// Types the text letter by letter, over that many scaled seconds. Start it on this component.
   Routine SetTextRoutine(std::string text, float duration) const;

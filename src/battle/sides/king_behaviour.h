@@ -31,6 +31,7 @@ class KingBehaviour final : public Component {
   game_data::KingsClothing GetKingClothing() const;
 
   void SetTextBubble(std::string_view text, float seconds = kSpeechSeconds) const;
+  const TextBubbleBehaviour& TextBubble() const { return *_textBubble; }
   void ToggleTextBubble(bool shown) const;
 
  private:

@@ -19,31 +19,32 @@ constexpr const char* kWorldTextPath = "FloatingTexts/WorldText";
 constexpr const char* kScreenTextPath = "FloatingTexts/ScreenText";
 
 /// An icon and a text side by side, centred on the root.
-void AddFloatingRow(SceneObject& root, SceneObject& canvas) {
+void AddFloatingRow(SceneObject& root, SceneObject& canvas, float drift) {
   constexpr float kHeight = 48;
   SceneObject& row = AddElement(canvas, "Row", kit::At({}, Vec2(kHeight)));
   row.Add<LayoutGroup>({.orientation = Orientation::Horizontal, .spacing = 6, .fitsWidth = true});
   Image& icon = kit::AddIcon(row, kit::At({}, Vec2(kHeight)), "icons/gold");
   Text& text = AddElement(row, "Text", kit::At({}, Vec2(kHeight)))
                    .Add<Text>({.format = {.size = 42}, .paint = kit::LabelPaint(kWhite), .fitsWidth = true});
-  root.Add<battle::FloatingTextBehaviour>({.text = text, .image = icon});
+  root.Add<battle::FloatingTextBehaviour>({.text = text, .image = icon, .drift = drift});
 }
 
 void BuildWorldText(SceneObject& root) {
   constexpr float kLift = 56;  // Up the screen, clear of whoever made the gain: the income would hide the king.
+  constexpr float kDrift = 52;
   root.Add<foundation::Billboard>();
   root.Add<ScreenSized>();
   SceneObject& canvas = AddElement(root, "Canvas", kit::At({0, kLift}, {}));
   canvas.Add<Canvas>({.space = CanvasSpace::World, .sortingOrder = 10, .isDepthTested = false});
-  AddFloatingRow(root, canvas);
+  AddFloatingRow(root, canvas, kDrift);
   // From above, a rise in the world hardly shows. This makes room for the text that follows a second later.
-  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * 52.0f, Ease::OutQuad}}};
+  const PartTrack drift{.part = "Canvas", .offset = {{0, {}}, {2, kUp * kDrift, Ease::OutQuad}}};
   root.Add<Animator>({.states = {{.name = "Drift", .length = 2, .tracks = {drift}}}});
 }
 
 void BuildScreenText(SceneObject& root) {
   root.Add<RectTransform>(kit::At({}, {}));
-  AddFloatingRow(root, root);
+  AddFloatingRow(root, root, 0);
 }
 
 }  // namespace

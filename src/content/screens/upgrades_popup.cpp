@@ -42,7 +42,8 @@ void BuildRow(SceneObject& row) {
        .diamonds = {Sprite::Load("icons/check"), diamond, diamond},
        .lockedButton = ButtonSprite(Tone::Grey),
        .captions = {"Owned", "Buy", "Need", "Locked"},
-       .purchaseSound = Shared<Purchase>()});
+       .purchaseSound = Shared<Purchase>(),
+       .refusedSound = Shared<Denied>()});
   buy.face->FindChild("lock")->SetActive(false);
   buy.button->Clicked().Add(&element, &OutOfGameUpgradeElement::OnPurchaseButtonClick);
 }

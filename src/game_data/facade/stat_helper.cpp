@@ -146,7 +146,7 @@ std::vector<UIOutStatDO> StatHelper::GetOutStats() {
   int number = 0;
   for (UIOutStatDO& row : rows) {
     row.sprite = texts->GetIconOf(row.key);
-    row.title = texts->GetTitleOf(row.key);
+    row.title = TitleAtTier(texts->GetTitleOf(row.key), row.tier);
     row.description = texts->GetDescOf(row.key);
     row.upgLevel = ++number;
     row.purchased = number <= PlayerData::PlayerOutOfGameUpgradeLevel();

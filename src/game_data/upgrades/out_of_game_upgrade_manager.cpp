@@ -1,7 +1,9 @@
 #include "game_data/upgrades/out_of_game_upgrade_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <string>
 
 #include "game_data/player/player_data.h"
 #include "game_data/upgrades/formula.h"
@@ -25,6 +27,19 @@ float GainOf(const OutOfGameUpgradeData& upgrade, int level) {
 }
 
 }  // namespace
+
+std::string TitleAtTier(std::string_view title, int tier) {
+  constexpr std::array kValues{1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
+  constexpr std::array<std::string_view, kValues.size()> kNumerals{"M",  "CM", "D",  "CD", "C",  "XC", "L",
+                                                                   "XL", "X",  "IX", "V",  "IV", "I"};
+  std::string text(title);
+  if (tier <= 1) return text;
+  text += ' ';
+  for (size_t numeral = 0; numeral < kValues.size(); ++numeral) {
+    for (; tier >= kValues.at(numeral); tier -= kValues.at(numeral)) text += kNumerals.at(numeral);
+  }
+  return text;
+}
 
 void OutOfGameUpgradeManager::Awake() {
   // First, so that a delivery of both tables reaches the in-battle one before this one is checked against it.
@@ -66,7 +81,7 @@ std::vector<UIOutStatDO> OutOfGameUpgradeManager::GetStats() {
   std::vector<UIOutStatDO> rows;
   for (int level = 1; level <= kTrackRounds; ++level) {
     for (const OutOfGameUpgradeData& upgrade : _table.remoteData) {
-      rows.push_back({.key = upgrade.key, .value = GainOf(upgrade, level), .cost = CalculateNextCost()});
+      rows.push_back({.key = upgrade.key, .value = GainOf(upgrade, level), .cost = CalculateNextCost(), .tier = level});
     }
   }
   return rows;

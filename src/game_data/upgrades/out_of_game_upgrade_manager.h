@@ -20,10 +20,13 @@ struct UIOutStatDO {
   float value = 0;
   /// Diamonds.
   int cost = 0;
+  /// The level that the purchase raises its upgrade to, from 1.
+  int tier = 1;
 
   // Filled in by `StatHelper::GetOutStats`.
 
   Asset<Sprite> sprite{};
+  /// With the tier after the first: "Strong Arms II".
   std::string title{};
   /// A "*" stands for `value`.
   std::string description{};
@@ -31,6 +34,9 @@ struct UIOutStatDO {
   int upgLevel = 0;
   bool purchased = false;
 };
+
+/// An upgrade's title on the track at a tier: as it is for the first, then with the tier in Roman numerals.
+std::string TitleAtTier(std::string_view title, int tier);
 
 /// The permanent upgrades. The player never picks one: the purchases fall on the upgrades of the table in turn, and
 /// strengthen the opponents too. The scene must hold an `InGameUpgradeManager` by the time this wakes.

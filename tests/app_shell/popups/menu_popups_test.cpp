@@ -72,8 +72,10 @@ TEST_F(UpgradesPopupTest, APurchaseUnlocksTheNextRowAndStrengthensTheNextBattle)
 TEST_F(UpgradesPopupTest, OneDiamondShortIsRedAndBuysNothingUntilItIsEarned) {
   OpenWith(9);
   EXPECT_TRUE(IsPriceRed(0));
+  const size_t heard = _host.speaker.played.size();
   Tap(BuyButton(0).Object());
   EXPECT_EQ(PlayerData::PlayerOutOfGameUpgradeLevel(), 0);
+  EXPECT_EQ(_host.speaker.played.at(heard).name, "Denied") << "a soft no";
 
   Close();
   PlayerData::SetPlayerOutOfGameCurrency(10);
@@ -130,9 +132,14 @@ TEST_F(UpgradesPopupTest, EachRowReadsAtAGlanceAsBoughtOnSaleTooDearOrLocked) {
   const auto tooDear = look(3);
   for (const auto& [one, other] : {std::pair(bought, onSale), std::pair(bought, locked), std::pair(bought, tooDear),
                                    std::pair(onSale, locked), std::pair(onSale, tooDear), std::pair(locked, tooDear)}) {
-    EXPECT_NE(one.front(), other.front()) << "the button";
     EXPECT_NE(one.back(), other.back()) << "the caption";
   }
+  for (const auto& [one, other] : {std::pair(bought, onSale), std::pair(bought, locked), std::pair(onSale, locked)}) {
+    EXPECT_NE(one.front(), other.front()) << "the button";
+  }
+  // What the diamonds do not pay for yet looks as little buyable as a locked row, but shows its price.
+  EXPECT_EQ(tooDear.front(), locked.front());
+  EXPECT_NE(tooDear, locked);
 }
 
 TEST_F(UpgradesPopupTest, TheRowOnOfferIsInViewUpToTheEndOfTheTrack) {

@@ -90,11 +90,12 @@ TEST_F(HintOverlay, IsBusyUntilTheFrameAfterAStopAndFreeInsideTheCompletion) {
 }
 
 TEST_F(HintOverlay, AViewKeepsItsLastCaptionButNeitherItsHeightNorItsAim) {
-  const TutorialBase& view = Play(TutorialType::Tap, "Tap here", -100);
+  TutorialBase& view = Play(TutorialType::Tap, "Tap here", -100);
   const RectTransform& rect = *view.Object().Get<RectTransform>();
   view.PointAt(kPoint);
   EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, -100));
   EXPECT_EQ(Vec2(view.HandImage().Position()), kPoint);
+  EXPECT_EQ(view.PressPoint(), kPoint);
   RunSeconds(0.5);
   Stop();
 
@@ -103,6 +104,22 @@ TEST_F(HintOverlay, AViewKeepsItsLastCaptionButNeitherItsHeightNorItsAim) {
   EXPECT_EQ(rect.AnchoredPosition(), Vec2(0));
   EXPECT_EQ(view.HandImage().Position(), view.Object().Position());
   EXPECT_EQ(view.HandImage().LocalScale(), Vec3(1));
+}
+
+TEST_F(HintOverlay, AHandPointsUpAtAButtonFromBelowItUntilItIsPlayedAgain) {
+  const Rect button = Rect::Around(kPoint, {110, 60});
+  TutorialBase& view = Play(TutorialType::Tap);
+  view.PointUpAt(button);
+  RunSeconds(0.3);  // The hand pulses about its fingertip, and never reaches up into the button.
+  EXPECT_EQ(view.PressPoint(), button.Center());
+  EXPECT_FLOAT_EQ(view.HandImage().Position().x, button.Center().x);
+  for (const Ref<RectTransform>& part : view.HandImage().Parent()->GetAllInChildren<RectTransform>()) {
+    EXPECT_LE(part->ScreenRect().max.y, button.min.y + 0.01f) << part->Object().Name();
+  }
+  Stop();
+
+  Play(TutorialType::Tap);
+  EXPECT_EQ(view.PressPoint(), Vec2(view.Object().Position()));
 }
 
 TEST_F(HintOverlay, AViewAnimatedWithoutTheOverlayShowsItsCaptionAndClosesOnce) {

@@ -301,7 +301,7 @@ TEST_F(TutorialSteps, ThePurseBuysAGiantAndAnArcherOverSeveralVisits) {
   const auto followHint = [this](std::string_view caption) {
     ASSERT_TRUE(RunUntil([caption] { return Shows(caption); }, 2)) << caption;
     RunSeconds(0.3);
-    _finger.Tap(Vec2(Hint()->HandImage().Position()));
+    _finger.Tap(Hint()->PressPoint());
   };
   followHint("Tap castle to create units");
   followHint("Buy new giant and archer");

@@ -9,6 +9,8 @@
 #include "battle/feedback/text_bubble_behaviour.h"
 #include "battle/sides/king_behaviour.h"
 #include "battle/territory/castle_behaviour.h"
+#include "battle/territory/castle_wall_controller.h"
+#include "battle/territory/wall_section.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -123,6 +125,46 @@ TEST_F(FeedbackTest, TextsRiseFadeReportAndGoBackToThePool) {
   EXPECT_EQ(text->GetColor().a, 1);
   EXPECT_EQ(texts[0]->Object().GetInChildren<Image>()->GetColor().a, 1);
   EXPECT_EQ(text->GetOutlineColor(), outline);
+}
+
+TEST_F(FeedbackTest, AGainGivesWayToTheKingsWordsAndToNothingElse) {
+  constexpr float kOverTheKing = 2.3f;  // Where the castle's income shows.
+  StartEmptyBattle();
+  const KingBehaviour& king = *Side(0).Castle()->King();
+  const Vec3 overTheKing = king.Object().Position() + kUp * kOverTheKing;
+  Vec3 corner = overTheKing;
+  for (const Ref<WallSection>& section : Side(0).WallController()->Corners()) {
+    if (OnScreen(section->Object().Position()).x < OnScreen(corner).x) corner = section->Object().Position();
+  }
+  const auto show = [this](Vec3 place) {
+    FloatingTextController::Show(1.0f, CurrencyType::Gold, place);
+    for (const Ref<FloatingTextBehaviour>& gain : _shell->level->GetAllInChildren<FloatingTextBehaviour>()) {
+      if (gain->Object().Position() == place) return gain;
+    }
+    return Ref<FloatingTextBehaviour>();
+  };
+  const auto isShown = [](const Ref<FloatingTextBehaviour>& gain) {
+    return static_cast<bool>(gain->Object().GetInChildren<Text>());
+  };
+
+  const Ref<FloatingTextBehaviour> rising = show(overTheKing);
+  RunSeconds(0.5);
+  EXPECT_TRUE(isShown(rising)) << "while he is silent";
+  king.SetTextBubble("Gather the men!");
+  const Ref<FloatingTextBehaviour> below = show(overTheKing);
+  const Ref<FloatingTextBehaviour> aside = show(corner);
+  RunSeconds(0.5);
+  const std::optional<Rect> words = king.TextBubble().WordsOnScreen();
+  ASSERT_TRUE(words);
+  ASSERT_LT(OnScreen(corner).x, words->min.x - 50) << "the corner on the left should be beside his words";
+  EXPECT_FALSE(isShown(rising));
+  EXPECT_FALSE(isShown(below));
+  EXPECT_TRUE(isShown(aside));
+
+  RunSeconds(KingBehaviour::kSpeechSeconds);
+  ASSERT_FALSE(king.TextBubble().WordsOnScreen());
+  // Every copy of the pool, those that gave way among them.
+  for (int gain = 0; gain < 16; ++gain) EXPECT_TRUE(isShown(show(overTheKing + kUp * (gain * 0.01f))));
 }
 
 TEST_F(FeedbackTest, ASignFacesTheCameraUntilTheBattleEnds) {

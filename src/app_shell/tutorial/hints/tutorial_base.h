@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app_shell/layer.h"
 #include "engine/core/callback.h"
+#include "engine/core/rect.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
@@ -27,7 +29,12 @@ class TutorialBase : public Component {
   /// The view closes after this frame's updates.
   void OnFinish() { _isClicked = true; }
   /// Takes the hand to a screen point. The caption stays.
-  void PointAt(Vec2 screenPoint) const;
+  void PointAt(Vec2 screenPoint);
+  /// Takes the hand to just below an element of the screen, whose middle it points up at, so that neither the hand
+  /// nor what marks its spot covers any of it.
+  void PointUpAt(const Rect& element);
+  /// Where a finger does what the hint shows: the hand's spot, or the middle of what the hand points up at.
+  Vec2 PressPoint() const;
   /// Moves the whole view, until it is played again, so that the middle of its caption is at a screen point.
   void MoveCaptionTo(Vec2 screenPoint) const;
   /// On the screen: the caption's plate and the notes beside it, without the hand.
@@ -49,6 +56,8 @@ class TutorialBase : public Component {
   Fields _fields;
   Scope _showing;
   bool _isClicked = false;
+  /// In pixels, while the hand points up at something.
+  std::optional<Vec2> _pointedUpAt;
 };
 
 }  // namespace app_shell

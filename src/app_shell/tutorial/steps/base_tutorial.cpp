@@ -134,6 +134,7 @@ Routine BaseTutorial::PlayHint(Hint hint) {
   while (_isHintShowing) {
     PlaceCaption(*view, hint, home);
     if (hint.aim) view->PointAt(hint.aim());
+    if (hint.pointUpAt) view->PointUpAt(hint.pointUpAt());
     co_await NextFrame();
   }
 }

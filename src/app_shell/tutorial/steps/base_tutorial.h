@@ -7,6 +7,7 @@
 #include "app_shell/tutorial/hints/tutorial_type.h"
 #include "app_shell/tutorial/tutorial_level_behaviour.h"
 #include "app_shell/tutorial/tutorial_player_controller.h"
+#include "engine/core/rect.h"
 #include "engine/time/routine.h"
 
 namespace battle {
@@ -44,6 +45,8 @@ class BaseTutorial : public Component {
     float yPos = 0;
     /// Without one, the hand stays by the caption.
     Aim aim;
+    /// In place of `aim`: an element of the screen, in pixels, that the hand points up at from just below it.
+    std::function<Rect()> pointUpAt;
     /// Where the caption would stand. Without one, it keeps clear of the player's territory if it can. Either way it
     /// makes way for the other texts.
     Aim captionAim;

@@ -146,14 +146,15 @@ BaseTutorial::Hint UpgradeTutorial::BuyHint() const {
   constexpr float kAbovePopup = 115;  // Above the banner too, which shows through the dim.
   return {.type = TutorialType::Tap,
           .caption = "Buy new giant and archer",
-          .aim = [this] { return NextPurchaseButton(); },
+          // From below, which leaves its price in sight.
+          .pointUpAt = [this] { return NextPurchaseButton(); },
           .captionAim = [this] { return _upgradeSpawnPopup->Summit() + Vec2(0, kAbovePopup * Canvas::ScreenScale()); }};
 }
 
-Vec2 UpgradeTutorial::NextPurchaseButton() const {
+Rect UpgradeTutorial::NextPurchaseButton() const {
   const Purchase& next = _purchases.front().isDue ? _purchases.front() : _purchases.back();
   const Button& button = _upgradeSpawnPopup->FindSpawnElement(*next.data)->PurchaseButton();
-  return button.Object().Get<RectTransform>()->ScreenRect().Center();
+  return button.Object().Get<RectTransform>()->ScreenRect();
 }
 
 }  // namespace app_shell

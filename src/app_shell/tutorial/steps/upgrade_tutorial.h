@@ -39,7 +39,8 @@ class UpgradeTutorial final : public BaseTutorial {
   Routine PointAtGiant() const;
   Hint CastleHint() const;
   Hint BuyHint() const;
-  Vec2 NextPurchaseButton() const;
+  /// In pixels.
+  Rect NextPurchaseButton() const;
 
   std::array<Purchase, 2> _purchases{
       {{"Giant", game_data::UnitTypes::Giant}, {"Archer", game_data::UnitTypes::Archer}}};
