@@ -153,10 +153,17 @@ using EnumNames = std::array<std::pair<std::string_view, Enum>, Count>;
 inline constexpr int kLargestMemberNumber = 255;
 
 template <class Enum>
-constexpr size_t CountNamedMembers() {
+constexpr size_t CountNamedMembers(int largest = kLargestMemberNumber) {
   size_t count = 0;
-  for (int number = 0; number <= kLargestMemberNumber; ++number) count += !NameOf(static_cast<Enum>(number)).empty();
+  for (int number = 0; number <= largest; ++number) count += !NameOf(static_cast<Enum>(number)).empty();
   return count;
+}
+
+/// Whether the tables miss none of the members: none is numbered beyond what they look for, up to far beyond it.
+template <class Enum>
+constexpr bool FitsTheTables() {
+  constexpr int kFarBeyond = 4095;
+  return CountNamedMembers<Enum>() == CountNamedMembers<Enum>(kFarBeyond) && NameOf(static_cast<Enum>(-1)).empty();
 }
 
 /// Each member that `NameOf` names, in the order of their numbers.
@@ -177,5 +184,9 @@ inline constexpr auto kUnitStatNames = NamedMembers<UnitStatType>();
 inline constexpr auto kDifficultyNames = NamedMembers<Difficulty>();
 inline constexpr auto kAreaNames = NamedMembers<AreaType>();
 inline constexpr auto kClothingNames = NamedMembers<KingsClothing>();
+
+static_assert(FitsTheTables<CurrencyType>() && FitsTheTables<UnitTypes>() && FitsTheTables<UnitStatType>() &&
+                  FitsTheTables<Difficulty>() && FitsTheTables<AreaType>() && FitsTheTables<KingsClothing>(),
+              "a member is numbered beyond kLargestMemberNumber, so the name tables miss it");
 
 }  // namespace game_data

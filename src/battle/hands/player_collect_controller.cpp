@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/hands/collector_counter.h"
