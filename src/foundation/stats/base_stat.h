@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +22,20 @@ class InvalidCastError : public std::logic_error {
 template <class T>
 using StatValue = std::conditional_t<ObservableModel<T>, T&, T>;
 
+/// What a kind of stat takes through `BaseStat::Set`: each kind is `Writable` of exactly what it takes.
+template <class T>
+class Writable {
+ public:
+  /// Tells whether that changed the stat.
+  virtual bool Write(const T& value) = 0;
+
+ protected:
+  Writable() = default;
+  ~Writable() = default;
+  Writable(const Writable&) = default;
+  Writable& operator=(const Writable&) = default;
+};
+
 /// One value of the player's data. It knows its type, and whether it has changed since it was last saved.
 class BaseStat : public Owner {
  public:
@@ -33,11 +46,14 @@ class BaseStat : public Owner {
     return *static_cast<T*>(Storage());
   }
 
-  /// Tells whether that changed the stat. Throws `InvalidCastError` for a type that the stat does not take.
+  /// Tells whether that changed the stat. Throws `InvalidCastError` for a type that the stat does not take. Any text
+  /// is taken as a `std::string`.
   template <class T>
   bool Set(const T& value) {
     using Written = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
-    return Write(Written(value));
+    auto* writable = dynamic_cast<Writable<Written>*>(this);
+    if (writable == nullptr) throw InvalidCastError(typeid(Written), GetStatType());
+    return writable->Write(Written(value));
   }
 
   virtual const std::type_info& GetStatType() const = 0;
@@ -59,7 +75,6 @@ class BaseStat : public Owner {
  private:
   /// Points at a value of `GetStatType`.
   virtual void* Storage() = 0;
-  virtual bool Write(const std::any& value) = 0;
 
   Event<> _changed;
   bool _isDirty = false;

@@ -15,9 +15,9 @@ namespace foundation {
 /// The date that an entry of the preferences stands for, if any: a tick count, alone or with flags in its two top bits.
 std::optional<UtcTime> FindStoredDate(std::string_view key);
 
-/// A stat that holds one plain value.
+/// A stat that holds one plain value, and takes one of the same type.
 template <class T>
-class ValueStat : public BaseStat {
+class ValueStat : public BaseStat, public Writable<T> {
  public:
   explicit ValueStat(T current) : _current(std::move(current)) {}
 
@@ -51,9 +51,8 @@ class ValueStat : public BaseStat {
 
   void* Storage() final { return &_current; }
 
-  bool Write(const std::any& value) final {
-    ValidateType(value.type());
-    T limited = Limit(std::any_cast<T>(value));
+  bool Write(const T& value) final {
+    T limited = Limit(value);
     if (limited == _current) return false;
     _current = std::move(limited);
     SetDirty(true);

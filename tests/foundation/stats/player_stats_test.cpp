@@ -3,7 +3,7 @@
 #include "engine/time/time.h"
 #include "foundation/core/kov_log.h"
 #include "foundation/routines/coroutine_controller.h"
-#include "foundation/stats/structured_stats.h"
+#include "foundation/stats/collection_stats.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "foundation/stats/structured_stats.h"
+#include "foundation/stats/collection_stats.h"
+#include "foundation/stats/object_stat.h"
 #include "foundation/stats/value_stats.h"
 
 namespace foundation {
@@ -71,7 +72,7 @@ TEST_F(StatsTest, EveryChangeToTheLiveListMarksItsStatOnce) {
 TEST_F(StatsTest, TextReplacesTheContentUnlessItIsUnreadable) {
   ListStat<int> stat("[1]");
   const auto& list = stat.Get<ObservableList<int>>();
-  for (const char* text : {"", "{\"_list\":[2,", "[2]", R"({"_list":[2,"three"]})"}) {
+  for (const char* text : {"", "{\"_list\":[2,", "[2,", R"({"_list":[2,"three"]})"}) {
     EXPECT_THROW(stat.Set(text), std::invalid_argument) << text;
   }
   EXPECT_FALSE(stat.Set(R"({"_list":[1]})"));
@@ -80,6 +81,33 @@ TEST_F(StatsTest, TextReplacesTheContentUnlessItIsUnreadable) {
   EXPECT_TRUE(stat.Set(R"({"_list":[7,8]})"));
   EXPECT_TRUE(stat.IsDirty());
   EXPECT_EQ(list[1], 8);
+}
+
+TEST_F(StatsTest, AListTakesTheSameTextsWhenMadeAsWhenSetBareOrStored) {
+  struct Case {
+    const char* text;
+    /// What it holds then, or empty if the text is refused.
+    const char* stored;
+  };
+  for (const auto& [text, stored] : {
+           Case{R"(["a","b"])", R"({"_list":["a","b"]})"},
+           Case{R"( ["a_list","b"])", R"({"_list":["a_list","b"]})"},
+           Case{R"({"_list":["a_list"]})", R"({"_list":["a_list"]})"},
+           Case{R"([])", R"({"_list":[]})"},
+           Case{R"(["a",)", ""},
+           Case{R"([1])", ""},
+       }) {
+    SCOPED_TRACE(text);
+    ListStat<std::string> set(R"(["before"])");
+    if (*stored == 0) {
+      EXPECT_THROW(ListStat<std::string>{text}, std::invalid_argument);
+      EXPECT_THROW(set.Set(text), std::invalid_argument);
+      continue;
+    }
+    EXPECT_EQ(ListStat<std::string>(text).Current(), stored);
+    EXPECT_TRUE(set.Set(text));
+    EXPECT_EQ(set.Current(), stored);
+  }
 }
 
 TEST_F(StatsTest, CollectionsPassOnTheChangesOfTheirItems) {

@@ -8,18 +8,22 @@
 #include "engine/core/json_record.h"
 #include "engine/storage/preferences.h"
 #include "foundation/stats/base_stat.h"
-#include "foundation/stats/observable_dict.h"
-#include "foundation/stats/observable_list.h"
 
 namespace foundation {
+
+/// How a stat reads the text that it is given: as it stands.
+struct TextAsItStands {
+  static std::string Stored(std::string_view text) { return std::string(text); }
+};
 
 /// A stat that holds a list, a dictionary or a record, and is saved as its JSON text. `Get` gives the live object,
 /// which stays the same one for all of the stat's life; a change to it makes the stat dirty.
 ///
-/// `Set` takes a text, or for a record also a record. Unreadable text throws `std::invalid_argument`, there and in
-/// the constructor, and changes nothing.
-template <ObservableModel Structure>
-class StructuredStat : public BaseStat {
+/// `Set` takes a text. Unreadable text throws `std::invalid_argument`, there and in the constructor, and changes
+/// nothing. `Reading` turns any text that it is given into the stored form first, in the constructor, `Set` and
+/// `Load` alike.
+template <ObservableModel Structure, class Reading = TextAsItStands>
+class StructuredStat : public BaseStat, public Writable<std::string> {
  public:
   /// An empty text gives an empty structure.
   explicit StructuredStat(std::string_view text = {}) : _structure(text.empty() ? Structure() : Parse(text)) {
@@ -39,9 +43,20 @@ class StructuredStat : public BaseStat {
   void Save(std::string_view key) const final { Preferences::Set(key, Current()); }
   bool Load(std::string_view key) final { return Reconstruct(Preferences::Get<std::string>(key)); }
 
+  bool Write(const std::string& text) final { return Replace(Parse(text)); }
+
+ protected:
+  /// Takes the replacement's content, and tells whether that changed anything.
+  bool Replace(const Structure& replacement) {
+    if (ToJsonText(replacement) == Current()) return false;
+    _structure = replacement;
+    _structure.RaisePropertyChanged();
+    return true;
+  }
+
  private:
   static std::optional<Structure> TryParse(std::string_view text) {
-    return FromJsonText<Structure>(text, OnMismatch::Refuse);
+    return FromJsonText<Structure>(Reading::Stored(text), OnMismatch::Refuse);
   }
 
   static Structure Parse(std::string_view text) {
@@ -51,40 +66,7 @@ class StructuredStat : public BaseStat {
 
   void* Storage() final { return &_structure; }
 
-  bool Write(const std::any& value) final {
-    if (const auto* text = std::any_cast<std::string>(&value)) return Replace(Parse(*text));
-    const auto* record = std::any_cast<Structure>(&value);
-    if (record == nullptr || !JsonRecord<Structure>) throw InvalidCastError(value.type(), typeid(Structure));
-    return Replace(*record);
-  }
-
-  bool Replace(const Structure& replacement) {
-    if (ToJsonText(replacement) == Current()) return false;
-    _structure = replacement;
-    _structure.RaisePropertyChanged();
-    return true;
-  }
-
   Structure _structure;
 };
-
-template <class T>
-class ListStat final : public StructuredStat<ObservableList<T>> {
- public:
-  /// The text may also be a bare array.
-  explicit ListStat(std::string_view text = {}) : StructuredStat<ObservableList<T>>(Wrapped(std::string(text))) {}
-
- private:
-  static std::string Wrapped(const std::string& text) {
-    return text.empty() || text.find("_list") != std::string::npos ? text : "{\"_list\" : " + text + "}";
-  }
-};
-
-template <class Key, class Value>
-using DictStat = StructuredStat<ObservableDict<Key, Value>>;
-
-/// `T` is a record with `kJsonFields` that derives from `IObservableModel`.
-template <class T>
-using ObjectStat = StructuredStat<T>;
 
 }  // namespace foundation
