@@ -57,7 +57,8 @@ void StoneAreaBehaviour::OnReleased() {
 
 void StoneAreaBehaviour::OnIncomeEarned() {
   constexpr float kTextHeight = 3;
-  FloatingTextController::Show(_income, game_data::CurrencyType::Gold, Object().Position() + kUp * kTextHeight);
+  FloatingTextController::Show(_income, game_data::CurrencyType::Gold, Object().Position() + kUp * kTextHeight,
+                               &Object());
 }
 
 void StoneAreaBehaviour::Enable() {

@@ -29,7 +29,7 @@ bool IsDark(Color color) { return 0.3f * color.r + 0.6f * color.g + 0.1f * color
 void FloatingTextBehaviour::Play(std::string_view text, Color color, Asset<Sprite> sprite, bool isWorldSpace,
                                  Action onFinished) {
   _isInTheWorld = isWorldSpace;
-  _hasGivenWay = false;
+  _isHiddenForSpeech = false;
   _fields.text->Object().SetActive(true);
   _fields.image->Object().SetActive(sprite != nullptr);
   _fields.image->SetSprite(std::move(sprite));
@@ -40,16 +40,28 @@ void FloatingTextBehaviour::Play(std::string_view text, Color color, Asset<Sprit
   Rise(isWorldSpace ? kWorldRise : kScreenRise);
 }
 
+void FloatingTextBehaviour::GiveWay() {
+  constexpr float kSeconds = 0.15f;
+  tween::Kill(_fields.text);
+  tween::Kill(_fields.image);
+  tween::Fade(this, _fields.text, 0, kSeconds);
+  tween::Fade(this, _fields.image, 0, kSeconds);
+}
+
 void FloatingTextBehaviour::Awake() { _outline = _fields.text->GetOutlineColor(); }
 
 void FloatingTextBehaviour::OnEnable() {
+  _source = nullptr;
+  // A text that gave way late in its life may still be fading when it comes back.
+  tween::Kill(_fields.text);
+  tween::Kill(_fields.image);
   _fields.text->SetColor(_fields.text->GetColor().WithAlpha(1));
   _fields.image->SetColor(_fields.image->GetColor().WithAlpha(1));
 }
 
 void FloatingTextBehaviour::LateUpdate() {
-  if (!_isInTheWorld || _hasGivenWay || !IsInTheWayOfSpeech()) return;
-  _hasGivenWay = true;
+  if (!_isInTheWorld || _isHiddenForSpeech || !IsInTheWayOfSpeech()) return;
+  _isHiddenForSpeech = true;
   _fields.text->Object().SetActive(false);
   _fields.image->Object().SetActive(false);
 }

@@ -25,6 +25,11 @@ class FloatingTextBehaviour final : public Component {
 
   /// Without a sprite it shows no icon.
   void Play(std::string_view text, Color color, Asset<Sprite> sprite, bool isWorldSpace, Action onFinished);
+  /// Fades out at once for a text that follows it from the same source, and still rises until its time is up.
+  void GiveWay();
+  /// What it tells of in this showing, if anything.
+  Ref<SceneObject> Source() const { return _source; }
+  void SetSource(Ref<SceneObject> source) { _source = source; }
 
  private:
   void Awake() override;
@@ -38,8 +43,10 @@ class FloatingTextBehaviour final : public Component {
   /// The text's own, for a copy that has been dark before.
   Color _outline;
   Action _onFinished;
+  Ref<SceneObject> _source;
   bool _isInTheWorld = false;
-  bool _hasGivenWay = false;
+  /// Hidden for a king's speech, for the rest of this showing.
+  bool _isHiddenForSpeech = false;
 };
 
 }  // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/feedback/floating_text_controller.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/camera/camera_controller.h"
 #include "battle/feedback/floating_text_behaviour.h"
@@ -15,12 +16,12 @@ namespace {
 using foundation::TalObjectPoolManager;
 using game_data::CurrencyType;
 
-void ShowGain(const std::string& amount, CurrencyType currencyType, Vec3 position) {
+Ref<FloatingTextBehaviour> ShowGain(const std::string& amount, CurrencyType currencyType, Vec3 position) {
   constexpr Color kGoldColor = Color::Hex(0xFFEB04);
   constexpr Color kDiamondColor = Color::Hex(0xF562AE);
   const bool isGold = currencyType == CurrencyType::Gold;
-  FloatingTextController::Show("+" + amount, isGold ? kGoldColor : kDiamondColor, position,
-                               isGold ? "Gold" : "Diamond");
+  return FloatingTextController::Show("+" + amount, isGold ? kGoldColor : kDiamondColor, position,
+                                      isGold ? "Gold" : "Diamond");
 }
 
 }  // namespace
@@ -34,13 +35,14 @@ void FloatingTextController::FillPools() {
   TalObjectPoolManager::Fill(fields.screenPositionText, kScreenTexts);
 }
 
-void FloatingTextController::Show(std::string_view text, Color color, Vec3 worldPosition, std::string_view iconKey,
-                                  Action onAnimationFinished) {
+Ref<FloatingTextBehaviour> FloatingTextController::Show(std::string_view text, Color color, Vec3 worldPosition,
+                                                        std::string_view iconKey, Action onAnimationFinished) {
   const Fields& fields = Instance()->_fields;
   const Quat facing = CameraController::MainCamera()->Object().Rotation();
-  TalObjectPoolManager::Spawn<FloatingTextBehaviour>(fields.worldPositionText, Shell().LevelRoot(), worldPosition,
-                                                     facing)
-      ->Play(text, color, fields.iconMatchData->GetIconOf(iconKey), true, std::move(onAnimationFinished));
+  const Ref<FloatingTextBehaviour> copy = TalObjectPoolManager::Spawn<FloatingTextBehaviour>(
+      fields.worldPositionText, Shell().LevelRoot(), worldPosition, facing);
+  copy->Play(text, color, fields.iconMatchData->GetIconOf(iconKey), true, std::move(onAnimationFinished));
+  return copy;
 }
 
 void FloatingTextController::Show(std::string_view text, Color color, Vec2 screenPosition, std::string_view iconKey,
@@ -55,8 +57,18 @@ void FloatingTextController::Show(int amount, CurrencyType currencyType, Vec3 po
   ShowGain(std::to_string(amount), currencyType, position);
 }
 
-void FloatingTextController::Show(float amount, CurrencyType currencyType, Vec3 position) {
-  ShowGain(FixedText(amount, 1), currencyType, position);
+void FloatingTextController::Show(float amount, CurrencyType currencyType, Vec3 position, Ref<SceneObject> source) {
+  std::vector<Ref<FloatingTextBehaviour>>& incomes = Instance()->_incomes;
+  if (source) {
+    std::erase_if(incomes, [](const Ref<FloatingTextBehaviour>& text) { return !text || !text->IsActiveAndEnabled(); });
+    for (const Ref<FloatingTextBehaviour>& text : incomes) {
+      if (text->Source() == source) text->GiveWay();
+    }
+  }
+  const Ref<FloatingTextBehaviour> copy = ShowGain(FixedText(amount, 1), currencyType, position);
+  if (!source) return;
+  copy->SetSource(source);
+  incomes.push_back(copy);
 }
 
 }  // namespace battle

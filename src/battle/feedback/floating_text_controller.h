@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/layer.h"
 #include "engine/core/callback.h"
@@ -16,6 +17,8 @@ class IconMatchData;
 
 namespace battle {
 
+class FloatingTextBehaviour;
+
 /// Shows gains where they happen, as texts that rise and fade. It sits on a screen canvas.
 class FloatingTextController final : public foundation::SingletonBehaviour<FloatingTextController> {
  public:
@@ -29,8 +32,8 @@ class FloatingTextController final : public foundation::SingletonBehaviour<Float
   explicit FloatingTextController(Fields fields) : _fields(std::move(fields)) {}
 
   /// The text goes with the level. A key that has no icon shows none.
-  static void Show(std::string_view text, Color color, Vec3 worldPosition, std::string_view iconKey = {},
-                   Action onAnimationFinished = {});
+  static Ref<FloatingTextBehaviour> Show(std::string_view text, Color color, Vec3 worldPosition,
+                                         std::string_view iconKey = {}, Action onAnimationFinished = {});
   static void Show(std::string_view text, Color color, Vec2 screenPosition, std::string_view iconKey = {},
                    Action onAnimationFinished = {});
 
@@ -39,11 +42,14 @@ class FloatingTextController final : public foundation::SingletonBehaviour<Float
 
   /// "+25", in the currency's colour and with its icon.
   static void Show(int amount, game_data::CurrencyType currencyType, Vec3 position);
-  /// "+1.5", or "+2.0".
-  static void Show(float amount, game_data::CurrencyType currencyType, Vec3 position);
+  /// "+1.5", or "+2.0". With a source, such as a castle whose income comes more often than a text lasts, the text
+  /// before it from there gives way, so that the income never shows twice.
+  static void Show(float amount, game_data::CurrencyType currencyType, Vec3 position, Ref<SceneObject> source = {});
 
  private:
   Fields _fields;
+  /// The texts of income that it has shown with a source, those that have gone back to their pool too.
+  std::vector<Ref<FloatingTextBehaviour>> _incomes;
 };
 
 }  // namespace battle

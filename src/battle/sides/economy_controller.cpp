@@ -77,7 +77,7 @@ void EconomyController::PayIncome() {
   if (OwnerId() != kPlayerId) return;
   // Each quarry shows its own share.
   const Vec3 castle = SessionController::GetActorById(OwnerId())->Castle()->Object().Position();
-  FloatingTextController::Show(_baseIncome, game_data::CurrencyType::Gold, castle + kUp * kIncomeTextHeight);
+  FloatingTextController::Show(_baseIncome, game_data::CurrencyType::Gold, castle + kUp * kIncomeTextHeight, &Object());
 }
 
 }  // namespace battle

@@ -73,7 +73,7 @@ SceneObject& AddBonusLabel(SceneObject& parent, std::string_view picture, std::s
   SceneObject& canvas = AddWorldCanvas(parent, "Label", {0.8f, 3.8f, 0.6f * kAreaRadius});
   canvas.Add<foundation::Billboard>();
   canvas.Add<ScreenSized>();
-  canvas.Add<KeptOnScreen>({.shown = {{-96, -28}, {82, 28}}});
+  canvas.Add<KeptOnScreen>({.shown = {{-96, -28}, {82, 28}}, .keepsApart = true});
   kit::AddPanel(canvas, kit::At({}, {164, 50}), "frames/pill");
   kit::AddIcon(canvas, kit::At({-68, 0}, Vec2(56)), picture);
   kit::AddLabel(canvas, kit::At({18, 0}, {112, 50}), std::move(text), {.size = 36});

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// All that one picture shows, in the order in which it is drawn: solid meshes, shadows, the sky, see-through meshes,
-/// world quads, screen quads.
+/// world quads, screen quads. Where the screen quads are at least half opaque, no world quad shows through them, even
+/// where the meshes do: a label in the world passes under the interface and under a dim as under a card.
 class DrawList {
  public:
   /// Empties the list. Without a view, only the screen quads show.

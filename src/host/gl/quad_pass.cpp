@@ -1,9 +1,12 @@
 #include "host/gl/quad_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/font.h"
@@ -36,6 +39,7 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D atlas;
 uniform float fieldReach;
+uniform float leastCover;
 in vec2 texel;
 in vec4 margins;
 flat in vec4 color;
@@ -56,6 +60,9 @@ void main() {
   float coverage = GlyphCoverage(sampled.a);
   float unclipped = step(0.0, min(min(margins.x, margins.y), min(margins.z, margins.w)));
   result = color * (growth < 0.0 ? sampled : vec4(coverage)) * unclipped;
+#ifdef COVER
+  if (result.a < leastCover) discard;
+#endif
 }
 )";
 
@@ -64,6 +71,11 @@ flat in vec4 color;
 out vec4 result;
 void main() { result = color; }
 )";
+
+/// Where the screen's quads are at least this opaque, the world's quads do not show through them.
+constexpr float kLeastCover = 0.5f;
+/// The bit of the world's stencil that marks what the screen's quads cover; shadows use the lowest.
+constexpr GLuint kCoverBit = 2;
 
 /// A plain colour over much of the picture, such as a dim or a fade. A software renderer takes the general shader's
 /// every branch for every pixel, so this is worth a draw call of its own.
@@ -81,13 +93,67 @@ float PixelsPerUnit(const Mat4& toClip, PixelSize viewport, Vec3 point) {
   return clipPerUnit * static_cast<float>(viewport.height) / 2 / (toClip * Vec4(point, 1)).w;
 }
 
+Rect Around(const std::array<QuadCorner, 4>& corners) {
+  Rect bounds{Vec2(corners[0].position), Vec2(corners[0].position)};
+  for (const QuadCorner& corner : corners) {
+    bounds = {glm::min(bounds.min, Vec2(corner.position)), glm::max(bounds.max, Vec2(corner.position))};
+  }
+  return bounds;
+}
+
+/// The pixels that a quad of the screen may touch.
+Rect ScreenBounds(const Quad& quad) {
+  const Rect bounds = Around(quad.corners);
+  return quad.clip ? bounds.Intersection(*quad.clip) : bounds;
+}
+
+/// The pixels that a quad of the world may touch; the whole screen for one that reaches behind the eye.
+Rect ScreenBounds(const Quad& quad, const Mat4& toClip, PixelSize screen) {
+  const Vec2 size(screen.width, screen.height);
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const QuadCorner& corner : quad.corners) {
+    const Vec4 clip = toClip * Vec4(corner.position, 1);
+    if (clip.w <= 0) return {{}, size};
+    const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+  }
+  return bounds;
+}
+
+/// What a quad of the screen hides wholly from the world's quads: all of it, if it is an upright rectangle of a plain
+/// colour, such as a dim. Its corners go round it, so a rectangle has four apart.
+std::optional<Rect> WhollyHidden(const Quad& quad) {
+  if (quad.sprite || quad.shape || quad.color.a < kLeastCover) return std::nullopt;
+  const Rect bounds = Around(quad.corners);
+  const auto isCorner = [&](const QuadCorner& corner) {
+    const Vec2 point(corner.position);
+    return (point.x == bounds.min.x || point.x == bounds.max.x) && (point.y == bounds.min.y || point.y == bounds.max.y);
+  };
+  const auto& [a, b, c, d] = quad.corners;
+  const auto same = [](const QuadCorner& one, const QuadCorner& other) {
+    return Vec2(one.position) == Vec2(other.position);
+  };
+  const bool isTriangle = same(a, b) || same(b, c) || same(c, d);
+  if (isTriangle || !std::ranges::all_of(quad.corners, isCorner)) return std::nullopt;
+  return ScreenBounds(quad);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
 Vec4 DepthInside(const std::optional<Rect>& clip, Vec2 point) {
   return clip ? Vec4(point - clip->min, clip->max - point) : Vec4(1);
 }
 
 }  // namespace
 
-QuadPass::QuadPass() : _program(kVertexShader, kFragmentShader), _veilProgram(kVertexShader, kVeilFragmentShader) {
+QuadPass::QuadPass()
+    : _program(kVertexShader, kFragmentShader),
+      _coverProgram(kVertexShader, fmt::format("#define COVER\n{}", kFragmentShader)),
+      _veilProgram(kVertexShader, kVeilFragmentShader) {
   using enum Attribute::Type;
   constexpr std::array<Attribute, 5> kAttributes{{
       {0, 3, Float, offsetof(Vertex, position)},
@@ -97,30 +163,65 @@ QuadPass::QuadPass() : _program(kVertexShader, kFragmentShader), _veilProgram(kV
       {4, 1, Float, offsetof(Vertex, growth)},
   }};
   _vertexArray.Feed(_vertexBuffer, sizeof(Vertex), kAttributes);
-  _program.Use();
-  _program.Set("fieldReach", Font::kReach * Font::kTexelsPerEm);
+  for (const Program* program : {&_program, &_coverProgram}) {
+    program->Use();
+    program->Set("fieldReach", Font::kReach * Font::kTexelsPerEm);
+  }
+  _coverProgram.Set("leastCover", kLeastCover);
 }
 
-int QuadPass::DrawWorld(const QuadList& quads, const Mat4& viewProjection, PixelSize viewport) {
-  return Draw(quads, viewProjection, viewport, true);
+int QuadPass::DrawWorld(const QuadList& quads, const Mat4& viewProjection, PixelSize viewport,
+                        const QuadList& screenQuads, PixelSize screen) {
+  _hiders.clear();
+  for (const Quad& quad : screenQuads.Quads()) {
+    if (const std::optional<Rect> hidden = WhollyHidden(quad)) _hiders.push_back(*hidden);
+  }
+  _shown.clear();
+  _shownBounds.clear();
+  Rect allShown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Quad& quad : quads.Quads()) {
+    const Rect bounds = ScreenBounds(quad, viewProjection, screen);
+    if (std::ranges::any_of(_hiders, [&](const Rect& hider) { return Encloses(hider, bounds); })) continue;
+    _shown.push_back(quad);
+    _shownBounds.push_back(bounds);
+    allShown = {glm::min(allShown.min, bounds.min), glm::max(allShown.max, bounds.max)};
+  }
+  // Only what lies over the world's quads needs marking, which on a software driver saves much of the pass.
+  _covering.clear();
+  for (const Quad& quad : screenQuads.Quads()) {
+    if (quad.color.a < kLeastCover) continue;  // Fainter everywhere, it covers nothing.
+    const Rect bounds = ScreenBounds(quad);
+    if (!Overlap(bounds, allShown)) continue;
+    if (std::ranges::any_of(_shownBounds, [&](const Rect& shown) { return Overlap(bounds, shown); })) {
+      _covering.push_back(quad);
+    }
+  }
+  const int calls = Draw(_covering, ScreenToClip(screen), screen, Pass::Cover);
+  return calls + Draw(_shown, viewProjection, viewport, Pass::World);
 }
 
 int QuadPass::DrawScreen(const QuadList& quads, PixelSize screen) {
+  return Draw(quads.Quads(), ScreenToClip(screen), screen, Pass::Screen);
+}
+
+Mat4 QuadPass::ScreenToClip(PixelSize screen) {
   const Vec2 size(screen.width, screen.height);
   Mat4 toClip = glm::ortho(0.0f, size.x, 0.0f, size.y);
   toClip[2].z = 0;  // A widget that is turned out of the screen's plane still shows whole.
-  return Draw(quads, toClip, screen, false);
+  return toClip;
 }
 
-int QuadPass::Draw(const QuadList& quads, const Mat4& toClip, PixelSize viewport, bool hasDepth) {
+int QuadPass::Draw(std::span<const Quad> quads, const Mat4& toClip, PixelSize viewport, Pass pass) {
   _drawCalls = 0;
-  for (const Program* program : {&_program, &_veilProgram}) {
+  _pass = pass;
+  for (const Program* program : {&_program, &_coverProgram, &_veilProgram}) {
     program->Use();
     program->Set("toClip", toClip);
   }
-  for (const Quad& quad : quads.Quads()) {
+  for (const Quad& quad : quads) {
     const float pixelsPerUnit = PixelsPerUnit(toClip, viewport, quad.corners[0].position);
-    const Manner manner{.testsDepth = hasDepth && quad.isDepthTested, .isVeil = IsVeil(quad, pixelsPerUnit, viewport)};
+    const Manner manner{.testsDepth = pass == Pass::World && quad.isDepthTested,
+                        .isVeil = IsVeil(quad, pixelsPerUnit, viewport)};
     if (manner != _manner) {
       Flush();
       _manner = manner;
@@ -150,7 +251,7 @@ void QuadPass::Append(const Quad& quad, const Rect& texels) {
 
 void QuadPass::Flush() {
   if (_indices.empty()) return;
-  (_manner.isVeil ? _veilProgram : _program).Use();
+  (_manner.isVeil ? _veilProgram : _pass == Pass::Cover ? _coverProgram : _program).Use();
   _vertexArray.Bind();
   _vertexBuffer.Fill(_vertices);
   _indexBuffer.Fill(_indices);
@@ -159,9 +260,23 @@ void QuadPass::Flush() {
   glDisable(GL_CULL_FACE);
   (_manner.testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (_pass == Pass::Cover) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kCoverBit);
+    glStencilFunc(GL_ALWAYS, kCoverBit, kCoverBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  } else {
+    (_pass == Pass::World ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, kCoverBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(~0U);
+  glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);

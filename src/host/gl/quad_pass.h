@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -13,13 +14,16 @@
 namespace host::gl {
 
 /// Draws lists of quads over the current viewport, in one call for each run of quads that are drawn in one manner.
-/// It sets the state that it needs, writes no depth, and leaves blending, culling and the depth test off.
-/// Both ways of drawing give the number of draw calls that they made, and throw `AssetError` for a broken sprite.
+/// It sets the state that it needs, writes no depth, and leaves blending, culling and the stencil and depth tests off.
+/// Every way of drawing gives the number of draw calls that it made, and throws `AssetError` for a broken sprite.
 class QuadPass {
  public:
   QuadPass();
 
-  int DrawWorld(const QuadList& quads, const Mat4& viewProjection, PixelSize viewport);
+  /// Leaves out what the screen's quads will hide, where they are at least half opaque. For that it marks them in
+  /// the stencil of the world's picture, whose every pixel the viewport shows.
+  int DrawWorld(const QuadList& quads, const Mat4& viewProjection, PixelSize viewport, const QuadList& screenQuads,
+                PixelSize screen);
   /// The viewport shows the whole screen, at the screen's size.
   int DrawScreen(const QuadList& quads, PixelSize screen);
 
@@ -35,6 +39,8 @@ class QuadPass {
     float growth = 0;
   };
 
+  enum class Pass : uint8_t { Cover, World, Screen };
+
   /// What all quads of one draw call share.
   struct Manner {
     bool operator==(const Manner&) const = default;
@@ -43,20 +49,31 @@ class QuadPass {
     bool isVeil = false;
   };
 
-  int Draw(const QuadList& quads, const Mat4& toClip, PixelSize viewport, bool hasDepth);
+  static Mat4 ScreenToClip(PixelSize screen);
+  /// `viewport` is the size in pixels of what `toClip` maps to the clip space.
+  int Draw(std::span<const Quad> quads, const Mat4& toClip, PixelSize viewport, Pass pass);
   void Append(const Quad& quad, const Rect& texels);
   /// Draws what was appended.
   void Flush();
 
   Program _program;
+  /// Draws nothing where a quad is too faint to hide what lies below.
+  Program _coverProgram;
   Program _veilProgram;
   Atlas _atlas;
   Buffer _vertexBuffer{Buffer::Kind::Vertices, Buffer::Usage::EveryFrame};
   Buffer _indexBuffer{Buffer::Kind::Indices, Buffer::Usage::EveryFrame};
   VertexArray _vertexArray;
+  // Kept for their room, like the vertices: the world's quads that show, where they may show on the screen, the
+  // screen's quads that cover some of them, and what those hide wholly.
+  std::vector<Quad> _shown;
+  std::vector<Rect> _shownBounds;
+  std::vector<Quad> _covering;
+  std::vector<Rect> _hiders;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   Manner _manner;
+  Pass _pass = Pass::Screen;
   int _drawCalls = 0;
 };
 

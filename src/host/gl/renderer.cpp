@@ -53,7 +53,8 @@ void Renderer::DrawWorld(const DrawList& list, const View& view, const Destinati
   _drawCalls += _meshes.DrawShadows(list.Shadows());
   _drawCalls += _sky.Draw(view, list.Backdrop());
   _drawCalls += _meshes.DrawSeeThrough(list.SeeThrough());
-  _drawCalls += _quads.DrawWorld(list.WorldQuads(), view.ViewProjection(), size);
+  _drawCalls +=
+      _quads.DrawWorld(list.WorldQuads(), view.ViewProjection(), size, list.ScreenQuads(), destination.area.size);
 
   const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : world;
   if (_samples > 0) world.CopyTo(finished.Framebuffer(), {.size = size});

@@ -1,4 +1,5 @@
 #include "app_shell/game_test.h"
+#include "battle/areas/area_behaviour.h"
 #include "battle/territory/castle_wall_controller.h"
 #include "content/battle/kept_on_screen.h"
 #include "content/levels/level_data.h"
@@ -66,6 +67,36 @@ TEST_F(ShippedLevelsTest, NoLabelOfALevelsFirstViewIsCutByTheEdgeOfAnyShapeOfScr
         EXPECT_TRUE(isWhollyOut || shown.Intersection(screen) == shown)
             << "level " << level << " at " << size.width << "x" << size.height << ": "
             << label->Object().Parent()->Name();
+      }
+    }
+    Restart();
+  }
+}
+
+TEST_F(ShippedLevelsTest, AreaLabelsNeverRunIntoOneAnotherHoweverFarTheViewIsPulledBack) {
+  constexpr float kLeastGap = 4;  // Pixels: two pills that touch read as one label.
+  for (int level = 1, count = 1; level <= count; ++level) {
+    _host.screen.size = {540, 960};
+    StartAtMenu(level);
+    count = static_cast<int>(content::LevelList().size());
+    StartBattle();
+    RunSeconds(0.5);
+    for (int pinch = 0; pinch < 3; ++pinch) {
+      if (pinch > 0) _finger.Pinch({270, 480}, 0.6f);
+      RunFrames(2);
+      const Rect screen{{}, {540, 960}};
+      std::vector<Rect> shown;
+      for (const Ref<content::KeptOnScreen>& label : Scene::FindAll<content::KeptOnScreen>()) {
+        const Rect box = OnScreen(label->Object());
+        if (label->Object().GetInParent<battle::AreaBehaviour>() && !box.Intersection(screen).IsEmpty()) {
+          shown.push_back({box.min - kLeastGap / 2, box.max + kLeastGap / 2});
+        }
+      }
+      for (size_t first = 0; first < shown.size(); ++first) {
+        for (size_t second = first + 1; second < shown.size(); ++second) {
+          EXPECT_TRUE(shown[first].Intersection(shown[second]).IsEmpty())
+              << "level " << level << " after " << pinch << " pinches: labels " << first << " and " << second;
+        }
       }
     }
     Restart();

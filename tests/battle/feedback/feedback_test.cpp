@@ -167,6 +167,52 @@ TEST_F(FeedbackTest, AGainGivesWayToTheKingsWordsAndToNothingElse) {
   for (int gain = 0; gain < 16; ++gain) EXPECT_TRUE(isShown(show(overTheKing + kUp * (gain * 0.01f))));
 }
 
+TEST_F(FeedbackTest, IncomeGivesWayToTheNextFromTheSameSourceOnly) {
+  LoadLevel();
+  SceneObject& castle = _shell->level->AddChild("Castle");
+  SceneObject& quarry = _shell->level->AddChild("Quarry");
+  const auto alpha = [](const Ref<FloatingTextBehaviour>& shown) {
+    return shown->Object().GetInChildren<Text>()->GetColor().a;
+  };
+  FloatingTextController::Show(1.0f, CurrencyType::Gold, Vec3(0, 7, 0), &castle);
+  FloatingTextController::Show(0.5f, CurrencyType::Gold, Vec3(6, 7, 0), &quarry);
+  FloatingTextController::Show(100, CurrencyType::Gold, Vec3(0, 7, 0));
+  const auto firsts = _shell->level->GetAllInChildren<FloatingTextBehaviour>();
+  ASSERT_EQ(firsts.size(), 3);
+  RunSeconds(0.5);
+  FloatingTextController::Show(1.0f, CurrencyType::Gold, Vec3(2, 7, 0), &castle);
+  RunSeconds(0.3);
+  EXPECT_EQ(alpha(firsts[0]), 0);
+  EXPECT_EQ(alpha(firsts[1]), 1) << "another source's";
+  EXPECT_EQ(alpha(firsts[2]), 1) << "a gain that has no source";
+  EXPECT_EQ(alpha(_shell->level->GetAllInChildren<FloatingTextBehaviour>().back()), 1);
+  RunSeconds(1.3);
+  EXPECT_FALSE(firsts[0]->IsActiveAndEnabled()) << "it goes back to the pool when its time is up";
+
+  // A copy that comes back for another gain is no longer the castle's.
+  FloatingTextController::Show(25, CurrencyType::Gold, Vec3(0, 7, 0));
+  const Ref<FloatingTextBehaviour> reward = _shell->level->GetAllInChildren<FloatingTextBehaviour>().back();
+  ASSERT_EQ(reward, firsts[0]) << "the castle's copy comes back";
+  FloatingTextController::Show(1.0f, CurrencyType::Gold, Vec3(0, 7, 0), &castle);
+  RunSeconds(0.3);
+  EXPECT_EQ(alpha(reward), 1);
+}
+
+TEST_F(FeedbackTest, ATextThatGaveWayJustBeforeItsEndComesBackWhole) {
+  LoadLevel();
+  SceneObject& castle = _shell->level->AddChild("Castle");
+  FloatingTextController::Show(1.0f, CurrencyType::Gold, Vec3(0, 7, 0), &castle);
+  const Ref<FloatingTextBehaviour> first = _shell->level->GetInChildren<FloatingTextBehaviour>();
+  RunSeconds(1.95);
+  FloatingTextController::Show(1.0f, CurrencyType::Gold, Vec3(0, 7, 0), &castle);
+  RunSeconds(0.07);
+  ASSERT_FALSE(first->IsActiveAndEnabled());
+  FloatingTextController::Show(25, CurrencyType::Gold, Vec3(0, 7, 0));
+  ASSERT_TRUE(first->IsActiveAndEnabled()) << "the copy comes back at once";
+  RunSeconds(0.3);
+  EXPECT_EQ(first->Object().GetInChildren<Text>()->GetColor().a, 1);
+}
+
 TEST_F(FeedbackTest, ASignFacesTheCameraUntilTheBattleEnds) {
   StartEmptyBattle();
   SceneObject& post = _shell->level->AddChild("Sign", {10, 3, 0});

@@ -8,6 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sky.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/scene.h"
@@ -140,6 +141,33 @@ TEST_F(QuadPassTest, OnlyDepthTestedWorldQuadsHideBehindMeshes) {
   EXPECT_EQ(picture.At(2, 64), kRed);
   EXPECT_NE(picture.At(60, 64), kRed);
   EXPECT_EQ(picture.At(68, 64), kBlue);
+}
+
+TEST_F(QuadPassTest, TheWorldsQuadsGoUnderTheScreensWhereTheWorldOnlyShowsThrough) {
+  Sky::SetCurrent({.zenith = kBlue, .horizon = kBlue});
+  Scene::Create("Camera").Add<Camera>();
+  Mat4 beyond;
+  beyond[3].z = 10;
+  // Labels across the middle row and wholly under a panel on the left; a faint veil on the right, and between them
+  // a card whose lower half is cut away.
+  _painter->world.AddRect({.transform = beyond, .isDepthTested = false}, {{-9, -1}, {9, 1}}, kWhite);
+  _painter->world.AddRect({.transform = beyond}, {{-7, -5}, {-5, -3}}, kWhite);
+  _painter->screen.AddRect({}, {{0, 0}, {48, 128}}, kBlack.WithAlpha(0.8f));
+  _painter->screen.AddRect({}, {{80, 0}, {128, 128}}, kBlack.WithAlpha(0.3f));
+  _painter->screen.AddRect({}, {{52, 56}, {76, 72}}, kBlack, Svg(16, R"(<rect width="16" height="8" fill="#fff"/>)"));
+  for (const PixelSize resolution : {PixelSize{128, 128}, PixelSize{64, 64}}) {
+    Screen::SetRenderResolution(resolution);
+    const Picture picture = _display.Capture();
+    for (const auto& [x, y] : {std::pair{24, 64}, {21, 36}}) {
+      EXPECT_NEAR(picture.At(x, y).r, 0, 0.01f) << "the panel hides the label at " << x << " " << y;
+      EXPECT_NEAR(picture.At(x, y).b, 0.2f, 0.01f) << "and lets the world show through";
+    }
+    EXPECT_EQ(picture.At(44, 64), picture.At(44, 8)) << "at any render resolution";
+    EXPECT_EQ(picture.At(64, 69), kBlack);
+    EXPECT_EQ(picture.At(64, 59), kWhite) << "where the card is cut away";
+    EXPECT_EQ(picture.At(78, 64), kWhite);
+    EXPECT_NEAR(picture.At(104, 64).r, 0.7f, 0.01f) << "a faint veil lets the label show";
+  }
 }
 
 }  // namespace
