@@ -53,7 +53,10 @@ BattleTest::BattleTest() {
 }
 
 void BattleTest::LoadLevel(std::string_view json, const content::SidePlayer& addPlayer) {
-  const content::LevelData data = ReadAssetText("level", json, content::ReadLevel);
+  LoadLevel(ReadAssetText("level", json, content::ReadLevel), addPlayer);
+}
+
+void BattleTest::LoadLevel(const content::LevelData& data, const content::SidePlayer& addPlayer) {
   const Template level("Level",
                        [&](SceneObject& root) { content::BuildBattlefield(root, data, {.addPlayer = addPlayer}); });
   _won.reset();

@@ -11,6 +11,7 @@
 #include "battle/sides/actor_controller.h"
 #include "battle/territory/cardinal_direction.h"
 #include "content/battle/side.h"
+#include "content/levels/level_data.h"
 #include "support/engine_test.h"
 #include "virtual_host/scripted_finger.h"
 
@@ -59,6 +60,7 @@ class BattleTest : public test_support::EngineTest {
 
   /// Builds and initialises the level of that file's text, as it stands behind the main menu.
   void LoadLevel(std::string_view json = kDuel, const content::SidePlayer& addPlayer = AddPassiveOpponents);
+  void LoadLevel(const content::LevelData& data, const content::SidePlayer& addPlayer = AddPassiveOpponents);
   /// Disposes of it as the shell does, and runs the frame that destroys it.
   void UnloadLevel();
   /// Plays the introduction, having loaded `kDuel` if no level is loaded.

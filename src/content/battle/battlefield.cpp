@@ -1,5 +1,7 @@
 #include "content/battle/battlefield.h"
 
+#include <vector>
+
 #include "battle/session/session_controller.h"
 #include "battle/session/session_services.h"
 #include "content/battle/areas.h"
@@ -11,6 +13,7 @@
 #include "content/battle/loot.h"
 #include "content/battle/opponent.h"
 #include "content/battle/ring.h"
+#include "content/battle/theme.h"
 #include "content/battle/units.h"
 #include "engine/scene/scene.h"
 #include "foundation/update/game_engine_utility.h"
@@ -57,7 +60,8 @@ void BuildBattlefield(SceneObject& level, const LevelData& data, const SideOptio
       .nameColorData = DataAssets::NamesAndColors(),
       .mapData = battle::MapData(data.mapSize),
   });
-  for (const SideData& side : data.sides) BuildSide(session, side, options);
+  const std::vector<Color> ground = FieldShades(ThemeOf(data.environment));
+  for (const SideData& side : data.sides) BuildSide(session, side, ground, options);
   for (const AreaData& area : data.areas) BuildArea(session, area);
 }
 

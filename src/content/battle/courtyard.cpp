@@ -25,7 +25,7 @@ Asset<Mesh> StripMesh() {
   return mesh.Build();
 }
 
-/// Pale, so that figures of that colour stand out on it. A bright colour is paled less, or it would pass for sand.
+/// A bright colour is paled less, or it would pass for sand. At a darkness of 1 it is itself.
 Color Paled(Color color, float darkness) {
   constexpr Color kPaving = Color::Hex(0xFFFAF0);
   constexpr float kLeastDarkness = 0.27f;
@@ -36,6 +36,29 @@ Color Paled(Color color, float darkness) {
 int CellOf(float place, float cellSize) { return static_cast<int>(std::floor(place / cellSize)); }
 
 }  // namespace
+
+Tiles TilesOf(Color color, std::span<const Color> ground) {
+  constexpr float kLightDarkness = 0.13f;
+  constexpr float kDarkDarkness = 0.185f;
+  // In CIELAB. Less between the light tiles and the ground does not read at a glance, as a paler blue on snow did;
+  // less between the dark tiles and the side's colour hides its figures.
+  constexpr float kGroundContrast = 25;
+  constexpr float kFigureContrast = 15;
+  constexpr float kStep = 0.01f;
+  const auto deepened = [color](float deepening) {
+    return Tiles{.light = Paled(color, kLightDarkness + deepening), .dark = Paled(color, kDarkDarkness + deepening)};
+  };
+  const auto standsOut = [ground](const Tiles& tiles) {
+    return std::ranges::all_of(ground,
+                               [&](Color shade) { return ColorDifference(tiles.light, shade) >= kGroundContrast; });
+  };
+  float deepening = 0;
+  while (!standsOut(deepened(deepening)) &&
+         ColorDifference(deepened(deepening + kStep).dark, color) >= kFigureContrast) {
+    deepening += kStep;
+  }
+  return deepened(deepening);
+}
 
 bool Courtyard::Covers(Vec3 point) const {
   const Vec3 beyond = glm::abs(point - _land.Center()) - _land.Size() / 2.0f;
@@ -54,8 +77,8 @@ void Courtyard::LateUpdate() {
 }
 
 void Courtyard::Draw(DrawList& list) {
-  const Color light = Paled(_fields.color, 0.13f).WithAlpha(_opacity);
-  const Color dark = Paled(_fields.color, 0.185f).WithAlpha(_opacity);
+  const Color light = _tiles.light.WithAlpha(_opacity);
+  const Color dark = _tiles.dark.WithAlpha(_opacity);
 
   MeshInstance strip;
   strip.SetCutout({.center = _land.Center(), .halfWidth = _land.Size().x / 2});

@@ -11,6 +11,7 @@
 #include "content/battle/theme.h"
 #include "content/models/ground.h"
 #include "content/models/scenery.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 
@@ -38,12 +39,14 @@ class Landscaper {
     return hills;
   }
 
-  void AddProps(SceneObject& parent) {
+  /// Those on the camera's side of the map go into `nearSide`.
+  void AddProps(SceneObject& parent, SceneObject& nearSide) {
     constexpr float kReach = 34;
     Scatter(_theme.propSpacing, kReach, [&](Vec3 position, float beyondEdge) {
       const bool isThinnedOut = _random.Value() < beyondEdge / kReach * 0.8f;
       if (beyondEdge < kTrackWidth + 3 || isThinnedOut || IsOnHill(position)) return;
-      Plant(parent, Pick(_theme.scenery.props), position, _random.Range(0.85f, 1.4f), Shadow::Outline);
+      SceneObject& group = IsOnTheCamerasSide(position) ? nearSide : parent;
+      Plant(group, Pick(_theme.scenery.props), position, _random.Range(0.85f, 1.4f), Shadow::Outline);
     });
   }
 
@@ -105,6 +108,17 @@ class Landscaper {
     return meshes[_random.Range(0, static_cast<int>(meshes.size()))];
   }
 
+  /// Every view of a battle looks north. South of the map a prop would stand between the camera and the battle, and
+  /// show as a huge shape cut by the screen's bottom edge. Beside the map's south end it would fill a bottom corner, so
+  /// there the flanks step back from the map at 45 degrees.
+  bool IsOnTheCamerasSide(Vec3 position) const {
+    // Along the edge and out from it, from each of the map's two south corners.
+    constexpr float kCornerClearance = 30;
+    const float north = position.z + _half.y;
+    const float aside = std::abs(position.x) - _half.x;
+    return north < 0 || north + aside < kCornerClearance;
+  }
+
   bool IsOnHill(Vec3 position) const {
     return std::ranges::any_of(_hills,
                                [&](const Hill& hill) { return glm::distance(hill.center, position) < hill.radius; });
@@ -114,6 +128,28 @@ class Landscaper {
   Vec2 _half;
   RandomStream _random{1};
   std::vector<Hill> _hills;
+};
+
+/// Shows the props on the camera's side of the map only while the view is not one of the battle's: the menu's circles
+/// the castle, and looks out over that side too.
+class NearSide final : public Component {
+ public:
+  struct Fields {
+    Ref<SceneObject> props;
+    /// Which holds the battle's views.
+    Ref<SceneObject> level;
+  };
+
+  explicit NearSide(Fields fields) : _fields(fields) {}
+
+ private:
+  void LateUpdate() override {
+    const Ref<VirtualCamera> view = VirtualCamera::Foremost();
+    const bool isShown = !view || !view->Object().IsBelow(*_fields.level);
+    if (_fields.props->IsActive() != isShown) _fields.props->SetActive(isShown);
+  }
+
+  Fields _fields;
 };
 
 MeshRenderer& AddGround(SceneObject& parent, const Theme& theme, Vec2 halfSize) {
@@ -136,9 +172,11 @@ void BuildEnvironment(SceneObject& level, battle::EnvironmentTypes type, Vec3 ma
 
   Landscaper landscaper(theme, halfSize);
   const std::vector<Ref<MeshRenderer>> hills = landscaper.AddHills(environment.AddChild("Hills"));
-  landscaper.AddProps(props);
+  SceneObject& nearSide = props.AddChild("NearSide");
+  landscaper.AddProps(props, nearSide);
   landscaper.AddGroundCover(props);
   landscaper.AddFence(props);
+  props.Add<NearSide>({.props = nearSide, .level = level});
 
   // A level never changes its environment, so it carries only its own.
   environment.Add<battle::EnvironmentController>({

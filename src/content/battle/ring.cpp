@@ -149,7 +149,7 @@ void BuildWallResources(SceneObject& parent) {
       });
 }
 
-void BuildRing(SceneObject& side, Color color) {
+void BuildRing(SceneObject& side, Color color, std::span<const Color> ground) {
   // In this order each wall ends where the next starts, and the first starts at the greatest x and z.
   constexpr std::array kDirections = {CardinalDirection::North, CardinalDirection::East, CardinalDirection::South,
                                       CardinalDirection::West};
@@ -159,7 +159,9 @@ void BuildRing(SceneObject& side, Color color) {
   for (size_t index = 0; index < corners.size(); ++index) {
     FinishWall(kDirections[index], *corners[index], *corners[(index + 1) % corners.size()]);
   }
-  ring.Add<Courtyard>({.ring = ring.Add<battle::CastleWallController>({corners}), .color = color});
+  ring.Add<Courtyard>({.ring = ring.Add<battle::CastleWallController>({corners}),
+                       .color = color,
+                       .ground = {ground.begin(), ground.end()}});
 }
 
 }  // namespace content

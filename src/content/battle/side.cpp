@@ -58,12 +58,13 @@ void AddUsualPlayer(const UnplayedSide& side) {
   }
 }
 
-SceneObject& BuildSide(SceneObject& session, const SideData& data, const SideOptions& options) {
+SceneObject& BuildSide(SceneObject& session, const SideData& data, std::span<const Color> ground,
+                       const SideOptions& options) {
   SceneObject& side = session.AddChild(data.king.name, data.position);
   SceneObject& castle = BuildCastle(side, data.id == battle::kPlayerId);
   BuildKing(*castle.FindChild("KingPlace"), data.color.color);
   BuildSpawner(castle, options.noUpgradeMode);
-  BuildRing(side, data.color.color);
+  BuildRing(side, data.color.color, ground);
   side.AddChild("Economy").Add<battle::EconomyController>();
 
   SceneObject& units = side.AddChild("Units");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "battle/sides/actor_controller.h"
 #include "content/battle/hands.h"
@@ -29,6 +30,8 @@ struct SideOptions {
   bool noUpgradeMode = false;
 };
 
-SceneObject& BuildSide(SceneObject& session, const SideData& data, const SideOptions& options);
+/// On a ground of those shades.
+SceneObject& BuildSide(SceneObject& session, const SideData& data, std::span<const Color> ground,
+                       const SideOptions& options);
 
 }  // namespace content

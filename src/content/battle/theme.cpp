@@ -57,6 +57,10 @@ Theme ThemeOf(EnvironmentTypes type) {
   return type == EnvironmentTypes::Snow ? Winter() : Meadow();
 }
 
+std::vector<Color> FieldShades(const Theme& theme) {
+  return {theme.ground, theme.ground * theme.groundColors.patchShade};
+}
+
 Sky SkyOf(EnvironmentTypes type) {
   // The haze begins beyond the top view's distance.
   Sky sky{.hazeStart = 230, .hazeEnd = 700};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/layer.h"
 #include "content/models/ground.h"
 #include "content/models/scenery.h"
@@ -24,6 +26,8 @@ struct Theme {
 };
 
 Theme ThemeOf(battle::EnvironmentTypes type);
+/// The colours of the field's ground: plain, and in its darkest patches.
+std::vector<Color> FieldShades(const Theme& theme);
 Sky SkyOf(battle::EnvironmentTypes type);
 
 }  // namespace content

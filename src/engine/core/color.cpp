@@ -1,8 +1,35 @@
 #include "engine/core/color.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "engine/core/math.h"
 
 namespace engine {
+namespace {
+
+float Linear(float channel) {
+  return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+/// CIELAB's cube root, which runs straight near black.
+float Compressed(float ratio) {
+  constexpr float kKnee = 216.0f / 24389;
+  return ratio > kKnee ? std::cbrt(ratio) : (24389.0f / 27 * ratio + 16) / 116;
+}
+
+Vec3 Lab(Color color) {
+  // The white of daylight, D65.
+  constexpr Vec3 kWhitePoint{0.95047f, 1, 1.08883f};
+  const Vec3 rgb{Linear(color.r), Linear(color.g), Linear(color.b)};
+  const Vec3 xyz = Vec3(glm::dot(Vec3(0.4124f, 0.3576f, 0.1805f), rgb), glm::dot(Vec3(0.2126f, 0.7152f, 0.0722f), rgb),
+                        glm::dot(Vec3(0.0193f, 0.1192f, 0.9505f), rgb)) /
+                   kWhitePoint;
+  const Vec3 f{Compressed(xyz.x), Compressed(xyz.y), Compressed(xyz.z)};
+  return {116 * f.y - 16, 500 * (f.x - f.y), 200 * (f.y - f.z)};
+}
+
+}  // namespace
 
 std::optional<Color> ParseHexColor(std::string_view text) {
   if (!text.starts_with('#')) return std::nullopt;
@@ -21,5 +48,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
       return std::nullopt;
   }
 }
+
+float ColorDifference(Color first, Color second) { return glm::distance(Lab(first), Lab(second)); }
 
 }  // namespace engine

@@ -35,4 +35,8 @@ inline constexpr Color kClear{0, 0, 0, 0};
 /// Reads "#RGB", "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text);
 
+/// How different two colours look: their distance in CIELAB, under daylight. About 2 is just noticeable, and black
+/// and white lie 100 apart. Alpha counts for nothing.
+float ColorDifference(Color first, Color second);
+
 }  // namespace engine
