@@ -34,7 +34,6 @@ constexpr SoundVariety kCrowd{.pitch = 0.06f, .level = 0.25f};
 /// A soft wooden tick.
 Sound ButtonClick() {
   return SoundClip::Make(
-      "ButtonClick",
       {{.pitch = 1400, .slide = 0.6f, .seconds = 0.04f, .volume = 0.252f},
        {.waveform = Waveform::Triangle, .pitch = 700, .slide = 0.8f, .seconds = 0.05f, .volume = 0.126f}},
       {.voices = 2, .gap = 0.06f});
@@ -43,7 +42,6 @@ Sound ButtonClick() {
 /// A muffled knock, twice and lower: softer than a click, and plainly not one.
 Sound Denied() {
   return SoundClip::Make(
-      "Denied",
       {{.waveform = Waveform::Triangle, .pitch = 620, .slide = 0.9f, .seconds = 0.06f, .volume = 0.14f},
        {.waveform = Waveform::Triangle,
         .pitch = 460,
@@ -57,7 +55,6 @@ Sound Denied() {
 /// A small pop, a few times a second at most however fast the finger sweeps.
 Sound UnitPickedUp() {
   return SoundClip::Make(
-      "UnitPickedUp",
       {{.pitch = 520, .slide = 1.8f, .seconds = 0.06f, .volume = 0.318f},
        {.waveform = Waveform::Triangle, .pitch = 1040, .slide = 1.6f, .seconds = 0.04f, .volume = 0.095f}},
       {.voices = 2, .gap = 0.1f}, {.level = 0.15f});
@@ -66,7 +63,6 @@ Sound UnitPickedUp() {
 /// Feet landing together: a knock and a slap over a low thud.
 Sound UnitsDropped() {
   return SoundClip::Make(
-      "UnitsDropped",
       {{.pitch = 130, .slide = 0.4f, .seconds = 0.22f, .volume = 0.222f},
        {.waveform = Waveform::Triangle, .pitch = 560, .slide = 0.5f, .seconds = 0.09f, .volume = 0.412f},
        {.waveform = Waveform::Noise, .pitch = 2400, .slide = 0.4f, .delay = 0.01f, .seconds = 0.06f, .volume = 0.285f},
@@ -83,7 +79,6 @@ Sound UnitsDropped() {
 /// A short, dull "uh-uh": two falling notes, for a drop that is sent home.
 Sound Refused() {
   return SoundClip::Make(
-      "Refused",
       {{.waveform = Waveform::Triangle, .pitch = kD5, .slide = 0.92f, .seconds = 0.09f, .volume = 0.302f},
        {.pitch = kD5 / 2, .slide = 0.92f, .seconds = 0.09f, .volume = 0.063f},
        {.waveform = Waveform::Triangle,
@@ -99,7 +94,6 @@ Sound Refused() {
 /// Stone grinding over the ground as the wall sets off, with grit that cracks in it.
 Sound WallMoving() {
   return SoundClip::Make(
-      "WallMoving",
       {{.waveform = Waveform::Noise,
         .pitch = 2000,
         .slide = 0.8f,
@@ -124,7 +118,6 @@ Sound WallMoving() {
 /// Farther off and lighter than the player's: a thin scrape without the weight beneath it.
 Sound OpponentWallMoving() {
   return SoundClip::Make(
-      "OpponentWallMoving",
       {{.waveform = Waveform::Noise, .pitch = 2400, .slide = 0.7f, .seconds = 0.4f, .attack = 0.08f, .volume = 0.1f},
        {.waveform = Waveform::Noise, .pitch = 1200, .slide = 0.8f, .seconds = 0.45f, .attack = 0.1f, .volume = 0.12f}},
       {.voices = 2, .gap = 0.35f}, {.pitch = 0.08f, .level = 0.3f});
@@ -133,7 +126,6 @@ Sound OpponentWallMoving() {
 /// Two walls crash together: a knock, a crack and a ring of iron.
 Sound WallClash() {
   return SoundClip::Make(
-      "WallClash",
       {{.pitch = 170, .slide = 0.5f, .seconds = 0.18f, .volume = 0.188f},
        {.waveform = Waveform::Triangle,
         .pitch = 480,
@@ -161,7 +153,6 @@ Sound WallClash() {
 /// A club on a shield: a dull crack that is never twice the same.
 Sound FightHit() {
   return SoundClip::Make(
-      "FightHit",
       {{.waveform = Waveform::Noise, .pitch = 3000, .slide = 0.5f, .seconds = 0.04f, .volume = 0.212f},
        {.waveform = Waveform::Triangle, .pitch = 640, .slide = 0.6f, .seconds = 0.07f, .volume = 0.233f},
        {.waveform = Waveform::Triangle, .pitch = 1380, .slide = 0.9f, .seconds = 0.05f, .volume = 0.074f}},
@@ -171,7 +162,6 @@ Sound FightHit() {
 /// The string's twang, and the arrow's hiss as it leaves.
 Sound ArrowLoosed() {
   return SoundClip::Make(
-      "ArrowLoosed",
       {{.waveform = Waveform::Triangle, .pitch = 880, .slide = 0.75f, .seconds = 0.08f, .volume = 0.151f},
        {.waveform = Waveform::Noise,
         .pitch = 3400,
@@ -185,7 +175,6 @@ Sound ArrowLoosed() {
 /// A thunk into the ground, or into somebody.
 Sound ArrowLanded() {
   return SoundClip::Make(
-      "ArrowLanded",
       {{.waveform = Waveform::Triangle, .pitch = 700, .slide = 0.5f, .seconds = 0.05f, .volume = 0.201f},
        {.waveform = Waveform::Noise, .pitch = 1800, .slide = 0.5f, .seconds = 0.03f, .volume = 0.126f}},
       {.voices = 2, .gap = 0.09f}, {.pitch = 0.12f, .level = 0.35f});
@@ -194,7 +183,6 @@ Sound ArrowLanded() {
 /// A small "oof", and the body on the ground.
 Sound UnitFell() {
   return SoundClip::Make(
-      "UnitFell",
       {{.waveform = Waveform::Triangle, .pitch = 640, .slide = 0.55f, .seconds = 0.14f, .volume = 0.189f},
        {.pitch = 320, .slide = 0.6f, .seconds = 0.16f, .volume = 0.05f},
        {.waveform = Waveform::Noise, .pitch = 1100, .slide = 0.5f, .delay = 0.1f, .seconds = 0.06f, .volume = 0.126f}},
@@ -207,7 +195,6 @@ Sound Alarm() {
   constexpr float kLow = kB5;
   constexpr float kStep = 0.16f;
   return SoundClip::Make(
-      "Alarm",
       {{.waveform = Waveform::Triangle, .pitch = kHigh, .seconds = 0.22f, .volume = 0.381f},
        {.pitch = kHigh / 2, .seconds = 0.2f, .volume = 0.157f},
        {.waveform = Waveform::Triangle, .pitch = kLow, .delay = kStep, .seconds = 0.22f, .volume = 0.381f},
@@ -220,8 +207,7 @@ Sound Alarm() {
 }
 
 Sound CoinTick() {
-  return SoundClip::Make("CoinTick",
-                         {{.waveform = Waveform::Triangle, .pitch = kC7, .seconds = 0.05f, .volume = 0.184f},
+  return SoundClip::Make({{.waveform = Waveform::Triangle, .pitch = kC7, .seconds = 0.05f, .volume = 0.184f},
                           {.pitch = kG7, .seconds = 0.04f, .volume = 0.085f}},
                          {.voices = 3, .gap = 0.07f}, {.pitch = 0.01f, .level = 0.2f});
 }
@@ -229,7 +215,6 @@ Sound CoinTick() {
 /// A bright chord that climbs.
 Sound AreaTaken() {
   return SoundClip::Make(
-      "AreaTaken",
       {{.waveform = Waveform::Triangle, .pitch = kC5, .seconds = 0.5f, .volume = 0.232f},
        {.waveform = Waveform::Triangle, .pitch = kE5, .delay = 0.07f, .seconds = 0.5f, .volume = 0.214f},
        {.waveform = Waveform::Triangle, .pitch = kG5, .delay = 0.14f, .seconds = 0.5f, .volume = 0.205f},
@@ -241,7 +226,6 @@ Sound AreaTaken() {
 /// Two low notes that fall, muffled: somebody else has gained, and it is not good news.
 Sound OpponentAreaTaken() {
   return SoundClip::Make(
-      "OpponentAreaTaken",
       {{.waveform = Waveform::Triangle, .pitch = kG5, .seconds = 0.3f, .volume = 0.12f},
        {.pitch = kG4, .seconds = 0.3f, .volume = 0.05f},
        {.waveform = Waveform::Triangle, .pitch = kEb5, .delay = 0.14f, .seconds = 0.45f, .volume = 0.13f},
@@ -252,7 +236,6 @@ Sound OpponentAreaTaken() {
 /// Wood cracks, and a chime runs up.
 Sound CrateOpening() {
   return SoundClip::Make(
-      "CrateOpening",
       {{.waveform = Waveform::Noise, .pitch = 1800, .slide = 0.3f, .seconds = 0.12f, .volume = 0.26f},
        {.waveform = Waveform::Triangle, .pitch = 190, .slide = 0.5f, .seconds = 0.15f, .volume = 0.3f},
        {.pitch = kG5, .delay = 0.08f, .seconds = 0.2f, .volume = 0.2f},
@@ -266,7 +249,6 @@ Sound CrateOpening() {
 /// A two-note chime, like a till. Each of several purchases in a row is heard.
 Sound Purchase() {
   return SoundClip::Make(
-      "Purchase",
       {{.pitch = kB5, .seconds = 0.2f, .volume = 0.3f},
        {.pitch = kE6, .delay = 0.07f, .seconds = 0.4f, .volume = 0.32f},
        {.waveform = Waveform::Triangle, .pitch = kE5, .delay = 0.07f, .seconds = 0.25f, .volume = 0.12f}},
@@ -276,7 +258,6 @@ Sound Purchase() {
 /// A deep rumble and stones that keep falling, over a groan that sinks: the player's own castle is lost.
 Sound CastleFalling() {
   return SoundClip::Make(
-      "CastleFalling",
       {{.pitch = 75, .slide = 0.5f, .seconds = 0.8f, .volume = 0.157f},
        {.waveform = Waveform::Noise, .pitch = 160, .slide = 0.5f, .seconds = 1.2f, .attack = 0.02f, .volume = 0.135f},
        {.waveform = Waveform::Noise,
@@ -313,7 +294,6 @@ Sound CastleFalling() {
 /// The stones crash down, and brass rings out over them: an opponent's castle is taken.
 Sound OpponentCastleFalling() {
   return SoundClip::Make(
-      "OpponentCastleFalling",
       {{.pitch = 75, .slide = 0.5f, .seconds = 0.6f, .volume = 0.157f},
        {.waveform = Waveform::Noise, .pitch = 160, .slide = 0.5f, .seconds = 0.9f, .attack = 0.02f, .volume = 0.135f},
        {.waveform = Waveform::Noise, .pitch = 1800, .slide = 0.5f, .seconds = 0.3f, .attack = 0.01f, .volume = 0.247f},
@@ -350,7 +330,6 @@ Sound BattleHorn() {
   constexpr float kSecond = kC5;
   constexpr float kAt = 0.32f;
   return SoundClip::Make(
-      "BattleHorn",
       {{.waveform = Waveform::Triangle, .pitch = kFirst, .seconds = 0.3f, .attack = 0.05f, .volume = 0.349f},
        {.pitch = 2 * kFirst, .seconds = 0.3f, .attack = 0.05f, .volume = 0.158f},
        {.pitch = 3 * kFirst, .seconds = 0.28f, .attack = 0.06f, .volume = 0.079f},
@@ -368,7 +347,6 @@ Sound BattleHorn() {
 /// A bell struck twice, calmer than the alarm.
 Sound OneMinuteLeft() {
   return SoundClip::Make(
-      "OneMinuteLeft",
       {{.pitch = kA5, .seconds = 0.6f, .volume = 0.22f},
        {.waveform = Waveform::Triangle, .pitch = kA4, .seconds = 0.5f, .volume = 0.12f},
        {.pitch = kA5 * 2.76f, .seconds = 0.2f, .volume = 0.04f},
@@ -380,7 +358,6 @@ Sound OneMinuteLeft() {
 /// The clock's tick; the caller raises it as the end comes near.
 Sound ClockTick() {
   return SoundClip::Make(
-      "ClockTick",
       {{.waveform = Waveform::Noise, .pitch = 3200, .seconds = 0.015f, .volume = 0.12f},
        {.waveform = Waveform::Triangle, .pitch = 1500, .slide = 0.9f, .seconds = 0.05f, .volume = 0.16f}},
       {.voices = 1, .gap = 0.5f});
@@ -389,7 +366,6 @@ Sound ClockTick() {
 /// Up the major chord to a held top note.
 Sound Victory() {
   return SoundClip::Make(
-      "Victory",
       {{.waveform = Waveform::Triangle, .pitch = kG4, .seconds = 0.2f, .volume = 0.378f},
        {.pitch = kG5, .seconds = 0.2f, .volume = 0.101f},
        {.waveform = Waveform::Triangle, .pitch = kC5, .delay = 0.13f, .seconds = 0.2f, .volume = 0.378f},
@@ -407,7 +383,6 @@ Sound Victory() {
 /// Down, step by step, to a low note that sinks.
 Sound Defeat() {
   return SoundClip::Make(
-      "Defeat",
       {{.waveform = Waveform::Triangle, .pitch = kG5, .seconds = 0.3f, .hold = 0.3f, .volume = 0.277f},
        {.pitch = kG4, .seconds = 0.3f, .hold = 0.3f, .volume = 0.176f},
        {.waveform = Waveform::Triangle, .pitch = kF5, .delay = 0.22f, .seconds = 0.3f, .hold = 0.3f, .volume = 0.277f},

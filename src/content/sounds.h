@@ -5,7 +5,8 @@
 
 namespace content {
 
-// The game's sounds, made from tones when they are first needed and shared through `Shared<ButtonClick>()`.
+// The game's sounds, made from tones when they are first needed and shared through `Shared<ButtonClick>()`. Each is
+// named after its function.
 //
 // Levels: the castle's fall and the jingles are the loudest; what happens often is soft, and the opponents' moments
 // are softer than the player's own. A crowded battle then stays below the mixer's knee, where nothing is bent.

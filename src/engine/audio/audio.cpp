@@ -21,12 +21,11 @@ namespace {
 constexpr float kVolumeFade = 0.1f;
 /// Of one name, no more copies than these are told apart; limits that allow more allow this many.
 constexpr size_t kMostVoices = 8;
-/// Names whose recent copies are remembered. An idle one makes room for another, so none is ever refused.
-constexpr size_t kNames = 64;
+/// Sounds whose recent copies are remembered. An idle one makes room for another, so none is ever refused.
+constexpr size_t kRemembered = 64;
 
-/// When the recent copies of the sounds of one name started, the latest last.
+/// When the recent copies of a sound started, the latest last.
 struct Starts {
-  /// One sound of the name, which keeps the name.
   Sound sound;
   std::array<double, kMostVoices> times{};
   size_t count = 0;
@@ -48,7 +47,7 @@ struct Starts {
 };
 
 struct State {
-  State() { starts.reserve(kNames); }
+  State() { starts.reserve(kRemembered); }
 
   float listenerVolume = 1;
   /// What the limits remember. Its room is taken once, so a battle that plays sounds allocates nothing for them.
@@ -63,10 +62,9 @@ struct State {
 double Weighed(const SoundClip& sound) { return std::max(sound.Seconds(), sound.Limits().gap); }
 
 Starts& StartsOf(State& state, const Sound& sound) {
-  const auto found =
-      std::ranges::find(state.starts, sound->Name(), [](const Starts& each) { return each.sound->Name(); });
+  const auto found = std::ranges::find(state.starts, sound, &Starts::sound);
   if (found != state.starts.end()) return *found;
-  if (state.starts.size() < kNames) return state.starts.emplace_back(Starts{.sound = sound});
+  if (state.starts.size() < kRemembered) return state.starts.emplace_back(Starts{.sound = sound});
   // All are taken: the one that has been quiet longest gives way.
   Starts& idle = *std::ranges::min_element(state.starts, {}, [](const Starts& each) {
     return each.count == 0 ? -std::numeric_limits<double>::infinity() : each.times.at(each.count - 1);

@@ -63,6 +63,15 @@ Sound SoundClip::Make(std::string name, std::initializer_list<Tone> tones, Sound
   return clip;
 }
 
+Sound SoundClip::Make(std::initializer_list<Tone> tones, SoundLimits limits, SoundVariety variety,
+                      std::source_location maker) {
+  // "engine::Sound content::(anonymous namespace)::Coin()": the last name before the parameters, which are last.
+  const std::string_view signature = maker.function_name();
+  const std::string_view qualified = signature.substr(0, signature.rfind('('));
+  const std::string_view name = qualified.substr(qualified.find_last_of(": ") + 1);
+  return Make(std::string(name), tones, limits, variety);
+}
+
 Sound SoundClip::MakeLoop(std::string name, std::span<const Tone> tones, float seconds) {
   auto clip = std::make_shared<SoundClip>();
   clip->_name = std::move(name);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,11 +53,15 @@ class SoundClip {
   /// `SoundClip::Make("Coin", {{.pitch = 988, .seconds = 0.1f}, {.pitch = 1319, .delay = 0.08f}})`.
   static std::shared_ptr<const SoundClip> Make(std::string name, std::initializer_list<Tone> tones,
                                                SoundLimits limits = {}, SoundVariety variety = {});
+  /// The same, named after the function that makes it: `Sound Coin() { return SoundClip::Make({...}); }` is "Coin".
+  static std::shared_ptr<const SoundClip> Make(std::initializer_list<Tone> tones, SoundLimits limits = {},
+                                               SoundVariety variety = {},
+                                               std::source_location maker = std::source_location::current());
   /// A loop of exactly `seconds`, for music: what rings on past its end is heard again from its start, so that it
   /// runs on without a seam.
   static std::shared_ptr<const SoundClip> MakeLoop(std::string name, std::span<const Tone> tones, float seconds);
 
-  /// Sounds of one name share their limits.
+  /// For the log and for tests. Each sound keeps its limits to itself.
   const std::string& Name() const { return _name; }
   const SoundLimits& Limits() const { return _limits; }
   const SoundVariety& Variety() const { return _variety; }

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 using AudioTest = test_support::EngineTest;
+
+Sound Chime() { return SoundClip::Make({{.seconds = 0.5f}}, {.voices = 1, .gap = 1}); }
 using Played = virtual_host::VirtualSpeaker::Played;
 
 TEST_F(AudioTest, TheListenerVolumeScalesSoundsAndSilencesThemAtZero) {
@@ -67,6 +69,16 @@ TEST_F(AudioTest, TheMusicFollowsTheListenerVolumeAndComesBackAfterTheSwitch) {
   Audio::PlayMusic(nullptr);
   EXPECT_THAT(_host.speaker.musicPlayed,
               testing::ElementsAre(Played{"Menu", 0.5f}, Played{"Battle", 0.25f}, Played{"", 0.5f}));
+}
+
+TEST_F(AudioTest, ASoundIsNamedAfterItsMakerAndKeepsItsLimitsToItself) {
+  const Sound chime = Chime();
+  EXPECT_EQ(chime->Name(), "Chime");
+  Audio::Play(chime);
+  Audio::Play(chime);
+  Audio::Play(Chime());
+  EXPECT_THAT(_host.speaker.played, testing::ElementsAre(Played{"Chime", 1}, Played{"Chime", 1}))
+      << "another sound of the same name is not held back by the first";
 }
 
 TEST(SoundClip, AToneWaitsForItsDelayKeepsItsPitchAndEndsWithoutAClick) {
