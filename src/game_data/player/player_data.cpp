@@ -7,8 +7,8 @@
 
 #include "engine/core/class_state.h"
 #include "engine/core/log.h"
-#include "foundation/stats/player_stats.h"
 #include "foundation/stats/collection_stats.h"
+#include "foundation/stats/player_stats.h"
 
 namespace game_data {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <coroutine>
 #include <cstddef>
 #include <cstdint>
-#include <coroutine>
 #include <vector>
 
 #include <gmock/gmock.h>
