@@ -1,27 +1,22 @@
 #include "battle/camera/camera_controller.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "battle/shell_services.h"
 #include "engine/core/class_state.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "foundation/core/ready_gate.h"
 
 namespace battle {
 namespace {
 
 struct State {
-  foundation::ReadyGate initialized;
   Ref<CameraController> rig;
   std::vector<Ref<VirtualCamera>> virtualCameras;
-  Ref<VirtualCamera> currentCamera;
 };
 
-Ref<VirtualCamera> HighestPriority(std::span<const Ref<VirtualCamera>> cameras) {
-  const auto highest = std::ranges::max_element(cameras, {}, &VirtualCamera::Priority);
-  return highest != cameras.end() ? *highest : nullptr;
-}
+constexpr CameraBlend kCut{.style = BlendStyle::Cut, .seconds = 0};
 
 }  // namespace
 
@@ -33,9 +28,13 @@ void CameraController::SetVirtualCameras(std::vector<Ref<VirtualCamera>> cameras
   ClassState<State>().virtualCameras = std::move(cameras);
 }
 
-Ref<VirtualCamera> CameraController::CurrentCamera() { return ClassState<State>().currentCamera; }
+Ref<VirtualCamera> CameraController::CurrentCamera() { return VirtualCamera::Foremost(); }
 
-void CameraController::SetCurrentCamera(Ref<VirtualCamera> camera) { ClassState<State>().currentCamera = camera; }
+void CameraController::SetCurrentCamera(Ref<VirtualCamera> camera) {
+  for (const Ref<VirtualCamera>& listed : VirtualCameras()) {
+    if (listed) listed->Object().SetActive(listed == camera);
+  }
+}
 
 Ref<VirtualCamera> CameraController::GetCamera(CameraType type) {
   const Ref<CameraController> rig = ClassState<State>().rig;
@@ -43,48 +42,37 @@ Ref<VirtualCamera> CameraController::GetCamera(CameraType type) {
   return camera != nullptr ? *camera : nullptr;
 }
 
-void CameraController::DoAfterInitialized(Action action) { ClassState<State>().initialized.Do(std::move(action)); }
-
 void CameraController::ChangeCamera(CameraChoice camera, bool cut) {
-  if (cut) return ChangeCamera(camera, 0, BlendStyle::Cut);
-  ChangeCamera(camera, Action());
+  ChangeCameraInternal(camera, {.blend = cut ? std::optional(kCut) : std::nullopt});
 }
 
 void CameraController::ChangeCamera(CameraChoice camera, Action onBlendComplete) {
-  WithCamera(camera, [then = std::move(onBlendComplete)](CameraController& rig, Ref<VirtualCamera> view) {
-    rig.ChangeCameraInternal(view, rig._fields.defaultBlendDefinition, then);
-  });
+  ChangeCameraInternal(camera, {.onBlendComplete = std::move(onBlendComplete)});
 }
 
 void CameraController::ChangeCamera(CameraChoice camera, float duration, BlendStyle style) {
-  ChangeCamera(camera, duration, {}, style);
+  ChangeCameraInternal(camera, {.blend = CameraBlend{.style = style, .seconds = duration}});
 }
 
 void CameraController::ChangeCamera(CameraChoice camera, float duration, Action onBlendComplete, BlendStyle style) {
-  const CameraBlend blend{.style = style, .seconds = duration};
-  WithCamera(camera, [blend, then = std::move(onBlendComplete)](CameraController& rig, Ref<VirtualCamera> view) {
-    rig.ChangeCameraInternal(view, blend, then);
-  });
+  ChangeCameraInternal(camera, {.blend = CameraBlend{.style = style, .seconds = duration},
+                                .onBlendComplete = std::move(onBlendComplete)});
 }
 
 void CameraController::ChangeCamera(CameraChoice camera, Ref<SceneObject> target, Action onBlendComplete) {
-  WithCamera(camera, [target, then = std::move(onBlendComplete)](CameraController&, Ref<VirtualCamera> view) {
-    ChangeCamera(view, then);
-    SetTargetInternal(view, target, target);
-  });
+  ChangeCameraInternal(camera, {.onBlendComplete = std::move(onBlendComplete), .target = target});
 }
 
 void CameraController::ChangeCameraByFading(CameraChoice camera, Action onFadeOut, Action onFadeIn) {
-  WithCamera(camera,
-             [covered = std::move(onFadeOut), clear = std::move(onFadeIn)](CameraController&, Ref<VirtualCamera> view) {
-               const auto cutAndUncover = [view, covered, clear] {
-                 if (view) ChangeCamera(view, true);
-                 covered();
-                 Shell().EndTransition(clear);
-               };
-               // Not the rig's: the screen must clear again even if the level goes meanwhile.
-               Shell().BeginTransition({EngineLifetime(), cutAndUncover});
-             });
+  WithCamera(camera, [=](CameraController&, Ref<VirtualCamera> view) {
+    const auto cutAndUncover = [=] {
+      if (view) ChangeCamera(view, true);
+      onFadeOut();
+      Shell().EndTransition(onFadeIn);
+    };
+    // Not the rig's: the screen must clear again even if the level goes meanwhile.
+    Shell().BeginTransition({EngineLifetime(), cutAndUncover});
+  });
 }
 
 void CameraController::SetTarget(Ref<SceneObject> followTarget, Ref<SceneObject> lookAtTarget) {
@@ -106,6 +94,18 @@ void CameraController::WithCamera(CameraChoice choice, Step step) {
   DoAfterInitialized({EngineLifetime(), lookUp});
 }
 
+void CameraController::ChangeCameraInternal(CameraChoice camera, Switch change) {
+  WithCamera(camera, [change = std::move(change)](CameraController& rig, Ref<VirtualCamera> view) {
+    MainCameraBrain()->SetDefaultBlend(change.blend.value_or(rig._fields.defaultBlendDefinition));
+    SetCurrentCamera(view);
+    if (change.onBlendComplete) {
+      rig._cameraBlendRoutine.Stop();
+      rig._cameraBlendRoutine = rig.StartRoutine(DoAfterBlend(change.onBlendComplete));
+    }
+    if (change.target) SetTargetInternal(view, *change.target, *change.target);
+  });
+}
+
 void CameraController::SetTargetInternal(Ref<VirtualCamera> camera, Ref<SceneObject> follow, Ref<SceneObject> lookAt) {
   if (!camera) return Log::Error("Camera not found : CameraController.SetTarget");
   camera->SetFollow(follow);
@@ -121,29 +121,14 @@ Routine CameraController::DoAfterBlend(Action action) {
 }
 
 void CameraController::Awake() {
-  State& state = ClassState<State>();
-  state.rig = this;
-  state.virtualCameras = Scene::FindAll<VirtualCamera>(Inactive::Include);
-  state.currentCamera = HighestPriority(state.virtualCameras);
-  state.initialized.Open();
+  ClassState<State>().rig = this;
+  SetVirtualCameras(Scene::FindAll<VirtualCamera>(Inactive::Include));
+  OpenGate();
 }
 
 void CameraController::OnDestroy() {
-  State& state = ClassState<State>();
   // The next level's rig may have woken in the frame in which this one goes.
-  if (state.rig.Get() == this) state.initialized.Close();
-}
-
-void CameraController::ChangeCameraInternal(Ref<VirtualCamera> camera, CameraBlend blend, Action onBlendComplete) {
-  MainCameraBrain()->SetDefaultBlend(blend);
-  for (const Ref<VirtualCamera>& listed : VirtualCameras()) {
-    if (!listed) continue;
-    listed->Object().SetActive(listed == camera);
-    if (listed == camera) SetCurrentCamera(listed);
-  }
-  if (!onBlendComplete) return;
-  _cameraBlendRoutine.Stop();
-  _cameraBlendRoutine = StartRoutine(DoAfterBlend(std::move(onBlendComplete)));
+  if (ClassState<State>().rig.Get() == this) CloseGate();
 }
 
 }  // namespace battle

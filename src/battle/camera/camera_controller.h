@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "engine/core/callback.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "foundation/core/class_ready_gate.h"
 #include "foundation/core/serializable_dictionary.h"
 
 namespace battle {
@@ -23,7 +25,7 @@ using CameraChoice = std::variant<Ref<VirtualCamera>, CameraType>;
 /// The camera rig: keeps one virtual camera of the scene active, and switches between them.
 ///
 /// Switches and targets may be asked for at any time. While no rig is awake they wait for the next, in their order.
-class CameraController final : public Component {
+class CameraController final : public Component, public foundation::ClassReadyGate<CameraController> {
  public:
   using CameraTypes = foundation::SerializableDictionary<CameraType, Ref<VirtualCamera>>;
 
@@ -39,14 +41,10 @@ class CameraController final : public Component {
 
   /// All that the scene held when the rig woke, inactive ones included.
   static std::span<const Ref<VirtualCamera>> VirtualCameras();
-  static void SetVirtualCameras(std::vector<Ref<VirtualCamera>> cameras);
-  /// The one that was activated last; at first, the one of the highest priority.
+  /// The view that the main camera shows, or is blending to: the foremost of the enabled ones. Empty if none is.
   static Ref<VirtualCamera> CurrentCamera();
-  static void SetCurrentCamera(Ref<VirtualCamera> camera);
   /// Empty if there is no such view.
   static Ref<VirtualCamera> GetCamera(CameraType type);
-
-  static void DoAfterInitialized(Action action);
 
   // A switch takes the default blend unless it names another. `onBlendComplete` runs a few physics steps after the
   // blend's end; only one waits at a time, so a later switch that has one drops the earlier's.
@@ -65,17 +63,30 @@ class CameraController final : public Component {
   static void SetTarget(CameraType type, Ref<SceneObject> followTarget, Ref<SceneObject> lookAtTarget);
 
  private:
+  /// What a switch asks for besides the view.
+  struct Switch {
+    /// The rig's default when there is none.
+    std::optional<CameraBlend> blend;
+    Action onBlendComplete;
+    /// For the view to follow and look at, after the switch.
+    std::optional<Ref<SceneObject>> target;
+  };
+
   using Step = std::function<void(CameraController& rig, Ref<VirtualCamera> camera)>;
+
+  static void SetVirtualCameras(std::vector<Ref<VirtualCamera>> cameras);
+  /// Activates the view, if it is one of `VirtualCameras`, and deactivates the others there.
+  static void SetCurrentCamera(Ref<VirtualCamera> camera);
 
   /// Takes the step once there is a rig, with the camera that the choice then stands for.
   static void WithCamera(CameraChoice choice, Step step);
+  /// What every form of `ChangeCamera` comes to.
+  static void ChangeCameraInternal(CameraChoice camera, Switch change);
   static void SetTargetInternal(Ref<VirtualCamera> camera, Ref<SceneObject> follow, Ref<SceneObject> lookAt);
   static Routine DoAfterBlend(Action action);
 
   void Awake() override;
   void OnDestroy() override;
-
-  void ChangeCameraInternal(Ref<VirtualCamera> camera, CameraBlend blend, Action onBlendComplete);
 
   Fields _fields;
   RoutineHandle _cameraBlendRoutine;

@@ -1,14 +1,13 @@
 #include "battle/camera/castle_camera.h"
 
 #include <cmath>
-#include <utility>
 
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/callback.h"
 #include "engine/core/class_state.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/core/ready_gate.h"
 
 namespace battle {
 namespace {
@@ -19,7 +18,6 @@ constexpr float kSmallTerritory = 330;
 constexpr float kTerritoryRange = 1000;
 
 struct State {
-  foundation::ReadyGate initialized;
   Ref<VirtualCamera> virtualCamera;
   float initialZoom = 0;
 };
@@ -41,13 +39,11 @@ void CastleCamera::SetZoom(float value) {
   if (state.virtualCamera) state.virtualCamera->SetCameraDistance(std::lerp(state.initialZoom, kMaxZoom, value));
 }
 
-void CastleCamera::DoAfterInitialized(Action action) { ClassState<State>().initialized.Do(std::move(action)); }
-
 void CastleCamera::Awake() {
   State& state = ClassState<State>();
   state.virtualCamera = Object().Get<VirtualCamera>();
   state.initialZoom = state.virtualCamera->CameraDistance();
-  state.initialized.Open();
+  OpenGate();
 }
 
 }  // namespace battle

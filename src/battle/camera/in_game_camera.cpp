@@ -2,14 +2,14 @@
 
 #include <cmath>
 #include <span>
-#include <utility>
 
 #include "battle/camera/camera_controller.h"
 #include "battle/session/session_controller.h"
 #include "battle/sides/player_controller.h"
+#include "engine/core/callback.h"
 #include "engine/core/class_state.h"
+#include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/core/ready_gate.h"
 
 namespace battle {
 namespace {
@@ -21,7 +21,6 @@ constexpr float kTopMargin = 15;
 constexpr float kLargestPinchRatio = 2;
 
 struct State {
-  foundation::ReadyGate initialized;
   Event<> resetPosition;
   bool isEnabled = false;
   bool isLocked = false;
@@ -53,8 +52,6 @@ void InGameCamera::ResetPosition() {
   DoAfterInitialized({EngineLifetime(), [] { ClassState<State>().resetPosition.Invoke(); }});
 }
 
-void InGameCamera::DoAfterInitialized(Action action) { ClassState<State>().initialized.Do(std::move(action)); }
-
 Vec3 InGameCamera::ClampPosition(Vec3 position) const {
   const Bounds bounds = PanBounds();
   return glm::clamp(position, bounds.min, bounds.max);
@@ -75,7 +72,7 @@ void InGameCamera::Awake() {
   State& state = ClassState<State>();
   state.resetPosition.Add(this, &InGameCamera::ResetPositionInternal);
   SessionController::SessionStarted().Add(this, &InGameCamera::OnSessionStarted);
-  state.initialized.Open();
+  OpenGate();
 }
 
 void InGameCamera::OnDisable() {

@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "battle/layer.h"
-#include "engine/core/callback.h"
 #include "engine/core/plane.h"
 #include "engine/input/input.h"
+#include "foundation/core/class_ready_gate.h"
 #include "foundation/update/base_game_behaviour.h"
 
 namespace battle {
 
 /// The view that the player moves during a battle: one finger pans it over the ground, two zoom and turn it.
 /// It sits beside a virtual camera without targets, and must be active when its level wakes.
-class InGameCamera final : public foundation::BaseGameBehaviour {
+class InGameCamera final : public foundation::BaseGameBehaviour, public foundation::ClassReadyGate<InGameCamera> {
  public:
   struct Fields {
     /// Divides the pan. At 1 the ground stays under the finger.
@@ -42,7 +42,6 @@ class InGameCamera final : public foundation::BaseGameBehaviour {
 
   /// Takes over the main camera's pose, so that a cut to this view does not show.
   static void ResetPosition();
-  static void DoAfterInitialized(Action action);
 
   /// The nearest point of the box that the view is panned in.
   Vec3 ClampPosition(Vec3 position) const;

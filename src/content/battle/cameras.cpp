@@ -33,7 +33,7 @@ struct Framing {
 constexpr Framing kCastleFraming{.pitch = 50, .distance = 44, .offset = {0, 0, 7.5f}};
 /// A full hand takes the view along at this fraction of the finger's way, so that it can be carried beyond the screen's
 /// edge in a long stroke, while a drop still lands on the wall that the finger lets go on.
-constexpr float kCarryPanDivisor = 15;
+constexpr float kDecreaseCarryPanSpeed = 15;
 constexpr Framing kCombatFraming{.pitch = 52, .distance = 36};
 constexpr Framing kDestroyFraming{.pitch = 42, .distance = 32};
 
@@ -100,7 +100,7 @@ void BuildBattleCameras(SceneObject& level, Vec3 mapSize, Vec3 playerPosition) {
   // All alike, so that the in-game view can take over from any of the others unseen.
   for (VirtualCamera* view : {&castle, &inGame, &combat, &destroy}) FitLensToRing(*view);
   castle.Object().Add<battle::CastleCamera>();
-  inGame.Object().Add<battle::InGameCamera>({.decreaseCarryPanSpeed = kCarryPanDivisor});
+  inGame.Object().Add<battle::InGameCamera>({.decreaseCarryPanSpeed = kDecreaseCarryPanSpeed});
   // Last, so that the views have woken before a waiting switch deactivates them.
   views.AddChild("Rig").Add<battle::CameraController>({.cameras = {{CameraType::TopDownCamera, top},
                                                                    {CameraType::CastleCamera, castle},

@@ -10,6 +10,8 @@ namespace foundation {
 ///
 ///     void Door::DoAfterInitialized(Action action) { _initialized.Do(std::move(action)); }
 ///     void Door::Start() { ...; _initialized.Open(); }
+///
+/// A class whose static operations wait so takes `ClassReadyGate` instead.
 class ReadyGate {
  public:
   bool IsOpen() const { return _isOpen; }

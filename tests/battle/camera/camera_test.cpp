@@ -124,6 +124,21 @@ TEST_F(CameraTest, AnyViewOfTheSceneCanBeAimedAndOnlyAMissingOneIsAnError) {
   EXPECT_EQ(CountLogged("Camera not found : CameraController.SetTarget"), 1);
 }
 
+TEST_F(CameraTest, TheCurrentCameraIsTheViewOnTheScreenWhetherTheRigListsItOrNot) {
+  const Ref<VirtualCamera> unused = Scene::Create("Unused").Add<VirtualCamera>({.priority = 50});
+  unused->Object().SetActive(false);
+  LoadLevel();
+  EXPECT_EQ(Rig::CurrentCamera(), Rig::GetCamera(CameraType::TopDownCamera));
+
+  const Ref<VirtualCamera> late = Scene::Create("Late").Add<VirtualCamera>({.cameraDistance = 10});
+  SceneObject& target = Scene::Create("Target", {5, 0, 7});
+  Rig::ChangeCamera(late, true);
+  Rig::SetTarget(target, target);
+  RunFrames();
+  EXPECT_EQ(Rig::CurrentCamera(), late);
+  EXPECT_THAT(OnScreen(target.Position()), IsNear(kMiddle, 1));
+}
+
 // The views
 
 TEST_F(CameraTest, TheCastleViewDrawsBackNoFurtherThanItsLimitsAndIgnoresCallsBetweenLevels) {
