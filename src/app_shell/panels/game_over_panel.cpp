@@ -74,21 +74,28 @@ void GameOverPanel::SetUp() {
                                           _fields.currencyElement, _fields.diamondCurrencyElement}) {
     RegisterShrinked(*element);
   }
-  _fields.uiGroupWithAd.groupMainObject->SetActive(_fields.adsAvailable);
-  _fields.uiGroupWithNoAd.groupMainObject->SetActive(!_fields.adsAvailable);
   if (_fields.adsAvailable) {
     SetUpAdvertising();
   } else {
-    Layout().claimButton->Clicked().Add(this, &GameOverPanel::OnClaimButtonClicked);
+    SetUpPlain();
   }
   if (_fields.isLeaderboardActive) SetUpLeaderboard();
   _fields.movingDiamond->SetInitialTransform(Layout().initialDiamondTransform);
 }
 
+void GameOverPanel::SetUpPlain() {
+  const NonAdGroup& group = _fields.uiGroupWithNoAd;
+  group.groupMainObject->SetActive(true);
+  group.claimButton->Clicked().Add(this, &GameOverPanel::OnClaimButtonClicked);
+}
+
 void GameOverPanel::SetUpAdvertising() {
   constexpr float kRejectDelay = 2;
   constexpr float kRejectGrowSeconds = 0.25f;
-  Layout().claimButton->Clicked().Add(this, &GameOverPanel::RequestRewardedVideo);
+  const AdGroup& group = _fields.uiGroupWithAd;
+  group.groupMainObject->SetActive(true);
+  _fields.uiGroupWithNoAd.groupMainObject->SetActive(false);
+  group.claimButton->Clicked().Add(this, &GameOverPanel::RequestRewardedVideo);
   _fields.rejectButton->Clicked().Add(this, &GameOverPanel::OnRejectButtonClicked);
   // It comes late, but it always comes: there is no other way out of this layout.
   _fields.rejectButton->Object().SetLocalScale({});
@@ -123,27 +130,29 @@ void GameOverPanel::UpdatePanel() {
 
 void GameOverPanel::UpdateEarnedAmount(int earnedAmount) {
   _resultEarnedAmount = earnedAmount;
-  _fields.multipliedAmountText->SetText(KiloFormat(earnedAmount));
+  if (_fields.adsAvailable) _fields.multipliedAmountText->SetText(KiloFormat(earnedAmount));
 }
 
 void GameOverPanel::PopIn() {
   constexpr float kSeconds = 0.2f;
+  Tween popIn;
   for (const Ref<SceneObject>& element : _shrinkedElements) {
-    tween::Scale(this, element, 1.0f, kSeconds).SetEase(Ease::OutExpo).OnComplete([this] {
-      SetButtonsInteractive(true);
-    });
+    popIn = tween::Scale(this, element, 1.0f, kSeconds).SetEase(Ease::OutExpo);
   }
+  // They all end in the same frame, and the last to start wakes the buttons.
+  popIn.OnComplete([this] { SetButtonsInteractive(true); });
 }
 
 void GameOverPanel::SetButtonsInteractive(bool interactive) {
   ToggleGauge(interactive);
   Layout().claimButton->SetInteractable(interactive);
-  _fields.rejectButton->SetInteractable(interactive);
+  if (_fields.adsAvailable) _fields.rejectButton->SetInteractable(interactive);
 }
 
 void GameOverPanel::ShowChoices(bool shown) const {
-  _fields.uiGroupWithAd.multiplierArea->SetActive(shown);
   Layout().claimButton->Object().SetActive(shown);
+  if (!_fields.adsAvailable) return;
+  _fields.uiGroupWithAd.multiplierArea->SetActive(shown);
   _fields.rejectButton->Object().SetActive(shown);
 }
 

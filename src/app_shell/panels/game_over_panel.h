@@ -46,8 +46,11 @@ class GameOverPanel final : public PanelView {
   struct Fields {
     bool adsAvailable = false;
     bool isLeaderboardActive = false;
-    AdGroup uiGroupWithAd;
+    /// The advertising layout hides it.
     NonAdGroup uiGroupWithNoAd;
+    /// The advertising layout's parts, down to `multipliedAmountText`. The plain layout never touches them, so it
+    /// may go without them.
+    AdGroup uiGroupWithAd;
     /// From the left.
     std::vector<MultiplierField> multiplierFields;
     /// These two belong to the advertising layout's object.
@@ -91,7 +94,9 @@ class GameOverPanel final : public PanelView {
 
   const NonAdGroup& Layout() const { return _fields.adsAvailable ? _fields.uiGroupWithAd : _fields.uiGroupWithNoAd; }
 
+  /// Once, at the first opening, with a part of its own for each layout.
   void SetUp();
+  void SetUpPlain();
   void SetUpAdvertising();
   void SetUpLeaderboard() const;
   void RegisterShrinked(SceneObject& element);

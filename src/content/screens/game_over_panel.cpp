@@ -135,7 +135,8 @@ GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root, bool adsAvailable) 
   const ButtonParts claim =
       AddButton(*fields.uiGroupWithNoAd.groupMainObject, "Claim", At({0, -720}, {620, 210}), Tone::Green, {}, 80);
   fields.uiGroupWithNoAd.claimButton = claim.button;
-  AddAdvertisingLayout(root, fields);
+  // The plain group stays, hidden, under the advertising layout: the results write the next step on its button.
+  if (adsAvailable) AddAdvertisingLayout(root, fields);
 
   fields.results = AddResults(root, claim.caption);
   // With advertising the panel raises the table, which would then cover the opponents.

@@ -5,7 +5,8 @@
 
 namespace content {
 
-/// Lays out both of the panel's layouts and the league table, and gives the panel's fields.
+/// Lays out the panel's plain layout, the advertising layout's parts when they are asked for, and the league table,
+/// and gives the panel's fields.
 app_shell::GameOverPanel::Fields LayOutGameOverPanel(SceneObject& root, bool adsAvailable);
 
 /// In the plain layout.

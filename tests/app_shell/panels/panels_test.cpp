@@ -254,6 +254,15 @@ TEST_F(GameOver, TheAdvertisingLayoutCanAlwaysBeRejectedAndPaysThePlainAmount) {
   EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 12);
 }
 
+TEST_F(GameOver, ThePlainLayoutNeedsNoneOfTheAdvertisingParts) {
+  const GameOverPanel& panel = OpenPanel(12, false);
+  EXPECT_FALSE(panel.Object().FindChild("With Advertising"));
+  Tap("Claim");
+  RunSeconds(4);
+  EXPECT_EQ(_completed, 1);
+  EXPECT_EQ(PlayerData::PlayerOutOfGameCurrency(), 12);
+}
+
 TEST_F(GameOver, WithoutFlyingPiecesThePanelStillPaysAndFinishes) {
   OpenPanel(12, false, [](GameOverPanel::Fields& fields) {
     fields.movingDiamond->Object().SetActive(false);
