@@ -32,6 +32,8 @@ void AiCollectController::RegisterEvents() { Bundle().UnitLost().Add(this, &AiCo
 
 void AiCollectController::UnregisterEvents() { Bundle().UnitLost().RemoveAll(this); }
 
+void AiCollectController::OnTaken() { _glove->Play("Grab"); }
+
 void AiCollectController::OnUnitLost() {
   if (IsEmpty()) _glove->Play("Open");
 }
@@ -77,12 +79,6 @@ void AiCollectController::StopMoving() {
   _order.Renew();
   _target = {};
   if (_state == AiCollectorState::Moving) _state = AiCollectorState::Idle;
-}
-
-bool AiCollectController::TryCollect() {
-  if (!UnitCollectController::TryCollect()) return false;
-  _glove->Play("Grab");
-  return true;
 }
 
 void AiCollectController::Collect(const Action& onCollected) {

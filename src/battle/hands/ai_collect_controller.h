@@ -50,8 +50,6 @@ class AiCollectController final : public UnitCollectController {
   void MoveTo(Vec3 destination, Action onReached, Ref<UnitBehaviour> target = {}, float speedMultiplier = 1);
   void StopMoving();
 
-  using UnitCollectController::TryCollect;
-  bool TryCollect() override;
   /// Tries one pick-up, and calls `onCollected` whether or not that took a unit.
   void Collect(const Action& onCollected = {});
   /// Flies to the unit and tries to pick up what lies there.
@@ -70,6 +68,7 @@ class AiCollectController final : public UnitCollectController {
  private:
   void RegisterEvents() override;
   void UnregisterEvents() override;
+  void OnTaken() override;
   void OnUnitLost();
 
   /// `pace` is in seconds, unless the tween is then made speed based.

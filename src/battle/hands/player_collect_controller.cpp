@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/hands/collector_counter.h"
 #include "battle/hands/drop_indicator.h"
 #include "battle/hands/refusal_marks.h"
-#include "battle/sides/actor_controller.h"
-#include "battle/territory/castle_behaviour.h"
-#include "battle/territory/castle_wall.h"
-#include "battle/territory/castle_wall_controller.h"
 #include "battle/territory/city_wall.h"
+#include "battle/territory/pushable.h"
+#include "battle/territory/wall_behaviour.h"
 #include "battle/units/unit_behaviour.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -86,8 +86,14 @@ void PlayerCollectController::OnPointerUp() {
 }
 
 void PlayerCollectController::OnUnitLost() {
-  _counter->ChangeCount(static_cast<int>(CollectedUnits().size()));
+  CountLoad();
   if (IsEmpty()) ShowLoad(false);
+}
+
+void PlayerCollectController::OnTaken() {
+  CountLoad();
+  ShowLoad(true);
+  HapticController::Instance()->StartLightHaptic();
 }
 
 void PlayerCollectController::Tick() {
@@ -100,52 +106,61 @@ void PlayerCollectController::Tick() {
 }
 
 bool PlayerCollectController::TryCollect() {
+  const std::optional<ScreenStroke> stroke = Aim();
+  return stroke && (UnitCollectController::TryCollect() || TakePassedOver(*stroke));
+}
+
+std::optional<ScreenStroke> PlayerCollectController::Aim() {
   const Vec2 finger = Input::PointerPosition();
   const auto hit = Physics::Raycast(_mainCamera->ScreenPointToRay(finger), kRayLength, _interactionLayer);
-  if (!hit) return false;
+  if (!hit) return std::nullopt;
   SetCollectorPosition(hit->point);
   UpdateNearestPushable();
   UpdateIndicators();
-
-  const Vec2 lastFinger = std::exchange(_lastFinger, finger).value_or(finger);
-  if (!UnitCollectController::TryCollect() && !TakePassedOver({lastFinger, finger})) return false;
-  CountLoad();
-  HapticController::Instance()->StartLightHaptic();
-  return true;
+  return ScreenStroke{.from = std::exchange(_lastFinger, finger).value_or(finger), .to = finger};
 }
 
 bool PlayerCollectController::TakePassedOver(ScreenStroke stroke) {
-  const float reach = FingerReach();
-  if (const auto surroundings = SurroundingsOf(*_mainCamera, stroke, reach)) {
-    std::array<Ref<Collider>, kMostInReach> found;
-    const size_t count = Physics::OverlapSphere(surroundings->center, surroundings->radius, found, UnitLayer());
-    std::array<std::pair<StrokeGap, Ref<UnitBehaviour>>, kMostInReach> passed;
-    size_t passedCount = 0;
-    std::optional<std::pair<float, Ref<UnitBehaviour>>> refused;
-    for (const Ref<Collider>& collider : std::span(found).first(count)) {
-      const auto unit = collider->Object().Get<UnitBehaviour>();
-      if (!unit || unit->OwnerId() != OwnerId() || !unit->IsAlive() || unit->Collected()) continue;
-      const StrokeGap gap = GapOnScreen(*unit, *_mainCamera, stroke);
-      if (gap.pixels >= reach) continue;
-      if (!Bundle().Accepts(*unit)) {
-        if (!refused || gap.pixels < refused->first) refused.emplace(gap.pixels, unit);
-      } else if (std::ranges::find(_passedOver, unit) == _passedOver.end()) {
-        passed[passedCount++] = {gap, unit};
-      }
-    }
-    const auto byWay = [](const auto& a, const auto& b) {
-      return a.first.along != b.first.along ? a.first.along < b.first.along : a.first.pixels < b.first.pixels;
-    };
-    std::ranges::sort(std::span(passed).first(passedCount), byWay);
-    for (const auto& [gap, unit] : std::span(passed).first(passedCount)) _passedOver.push_back(unit);
-    if (refused) _refusals->MarkUnit(*refused->second);
-  }
+  NotePassedOver(stroke);
   while (!_passedOver.empty()) {
     const Ref<UnitBehaviour> next = _passedOver.front();
     _passedOver.erase(_passedOver.begin());
     if (next && TryCollect(*next)) return true;
   }
   return false;
+}
+
+void PlayerCollectController::NotePassedOver(ScreenStroke stroke) {
+  std::vector<NearFigure>& near = FindFiguresNear(stroke);
+  const auto isRefused = [this](const NearFigure& figure) { return !Bundle().Accepts(*figure.unit); };
+  auto refused = near | std::views::filter(isRefused);
+  const auto byGap = [](const NearFigure& figure) { return figure.gap.pixels; };
+  if (const auto nearest = std::ranges::min_element(refused, {}, byGap); nearest != refused.end()) {
+    _refusals->MarkUnit(*nearest->unit);
+  }
+  std::erase_if(near, [&](const NearFigure& figure) {
+    return isRefused(figure) || std::ranges::find(_passedOver, figure.unit) != _passedOver.end();
+  });
+  std::ranges::sort(near, [](const NearFigure& a, const NearFigure& b) {
+    return a.gap.along != b.gap.along ? a.gap.along < b.gap.along : a.gap.pixels < b.gap.pixels;
+  });
+  for (const NearFigure& figure : near) _passedOver.push_back(figure.unit);
+}
+
+std::vector<PlayerCollectController::NearFigure>& PlayerCollectController::FindFiguresNear(ScreenStroke stroke) {
+  _near.clear();
+  const float reach = FingerReach();
+  const auto surroundings = SurroundingsOf(*_mainCamera, stroke, reach);
+  if (!surroundings) return _near;
+  std::array<Ref<Collider>, kMostInReach> found;
+  const size_t count = Physics::OverlapSphere(surroundings->center, surroundings->radius, found, UnitLayer());
+  for (const Ref<Collider>& collider : std::span(found).first(count)) {
+    const auto unit = collider->Object().Get<UnitBehaviour>();
+    if (!unit || unit->OwnerId() != OwnerId() || !unit->IsAlive() || unit->Collected()) continue;
+    const StrokeGap gap = GapOnScreen(*unit, *_mainCamera, stroke);
+    if (gap.pixels < reach) _near.push_back({.gap = gap, .unit = unit});
+  }
+  return _near;
 }
 
 float PlayerCollectController::FingerReach() const {
@@ -173,23 +188,16 @@ bool PlayerCollectController::WouldPush(const DropPlan& plan) const {
 }
 
 void PlayerCollectController::Highlight(Ref<IPushable> pushable, Vec3 position) {
-  std::optional<Vec3> push;
-  for (const Ref<CityWall>& wall : Actor()->WallController()->Walls()) {
-    const bool isLit = pushable == Ref<IPushable>(wall);
-    wall->ToggleIndicator(isLit);
-    if (isLit) push = wall->PushDirection();
-  }
-  const Ref<CastleBehaviour> castle = Actor()->Castle();
-  const Ref<CastleWall> lit = pushable == Ref<IPushable>(castle) ? castle->GetNearWall(position) : nullptr;
-  for (const Ref<CastleWall>& side : castle->Walls()) side->ToggleIndicator(side == lit);
-  if (lit) push = lit->PushDirection();
-  _dropIndicator->ShowPush(push);
+  const Ref<WallBehaviour> lit = pushable ? pushable->FaceAt(position) : nullptr;
+  if (_lit && _lit != lit) _lit->ToggleIndicator(false);
+  _lit = lit;
+  if (lit) lit->ToggleIndicator(true);
+  _dropIndicator->ShowPush(lit ? std::optional(lit->PushDirection()) : std::nullopt);
 }
 
 void PlayerCollectController::CountLoad() {
   _counter->ChangeCount(static_cast<int>(CollectedUnits().size()));
   _counter->ShowKind(CurrentType());
-  ShowLoad(true);
 }
 
 void PlayerCollectController::ShowLoad(bool show) {

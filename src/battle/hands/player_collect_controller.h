@@ -12,6 +12,7 @@ namespace battle {
 class CollectorCounter;
 class DropIndicator;
 class RefusalMarks;
+class WallBehaviour;
 
 /// The hand that follows the player's finger. It sweeps up a unit a frame while the finger is down, shows where they
 /// would land and what they would push, and drops them when the finger lifts.
@@ -35,7 +36,7 @@ class PlayerCollectController final : public UnitCollectController {
   void Tick() override;
 
   using UnitCollectController::TryCollect;
-  /// Follows the finger first.
+  /// Follows the finger first, and takes the unit under the hand or one that the finger has passed over.
   bool TryCollect() override;
   Vec3 DropPoint() const override { return CollectPoint() + GetFingerOffset(); }
   /// The steeper the camera looks down, the shorter it is.
@@ -51,16 +52,31 @@ class PlayerCollectController final : public UnitCollectController {
   void DisableIndicators() { Highlight({}, {}); }
 
  private:
+  /// A figure near the finger's stroke.
+  struct NearFigure {
+    StrokeGap gap;
+    Ref<UnitBehaviour> unit;
+  };
+
   void RegisterEvents() override;
   void UnregisterEvents() override;
+  void OnTaken() override;
   void OnSentHome(Vec3 dropPoint) override;
   void OnPointerDown();
   void OnPointerUp();
   void OnUnitLost();
 
-  /// Notes the figures that the finger went over since the last frame, and takes the first of them that it may.
+  /// Puts the hand where the finger points and shows what a drop there would do. Gives the finger's way since the
+  /// last frame; none when it points at nothing, and the hand stays where it was.
+  std::optional<ScreenStroke> Aim();
+  /// Takes the first of the figures that the finger has passed over that the hand may take.
   bool TakePassedOver(ScreenStroke stroke);
+  /// Notes the figures that the stroke went over, and marks the nearest that the hand would refuse.
+  void NotePassedOver(ScreenStroke stroke);
+  /// The side's figures on the ground that the stroke went within a finger's reach of, in no order.
+  std::vector<NearFigure>& FindFiguresNear(ScreenStroke stroke);
   bool WouldPush(const DropPlan& plan) const;
+  /// Lights what pushers put to that pushable at that point would push, and puts out what was lit before.
   void Highlight(Ref<IPushable> pushable, Vec3 position);
   void ShowLoad(bool show);
   void CountLoad();
@@ -76,6 +92,10 @@ class PlayerCollectController final : public UnitCollectController {
   std::optional<Vec2> _lastFinger;
   /// Figures that the finger has gone over in this press and that the hand has not taken yet, in the order passed.
   std::vector<Ref<UnitBehaviour>> _passedOver;
+  /// This frame's `FindFiguresNear`, kept so that a sweep needs no new memory.
+  std::vector<NearFigure> _near;
+  /// The wall or castle side that shows that the drop would push it.
+  Ref<WallBehaviour> _lit;
   bool _pointerDown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/feedback/haptic_controller.h"
 #include "battle/session/session_controller.h"
@@ -45,19 +46,15 @@ void UnitCollectController::Initialize(ActorController& actor) {
 void UnitCollectController::Dispose() {
   if (!std::exchange(_isInitialized, false)) return;
   Disable();
-  _dropRoutine.Stop();
-  if (std::optional<Release> release = std::exchange(_release, std::nullopt)) {
-    for (const Ref<UnitBehaviour>& unit : release->units) {
-      if (unit) LetGo(*unit, release->plan);
+  if (IsReleasing()) {
+    _dropRoutine.Stop();
+    // What the drop had yet to let go of comes down as the rest did, so that none is left in a hand that is gone.
+    for (const Ref<UnitBehaviour>& unit : std::exchange(_release.units, {})) {
+      if (unit && Bundle().TryDrop(*unit)) LetGo(*unit, _release.plan);
     }
   }
   UnregisterEvents();
   Object().SetActive(false);
-}
-
-void UnitCollectController::OnDisable() {
-  // The release routine has ended with the object. What it had not let go of is still carried.
-  _release.reset();
 }
 
 std::span<const Ref<UnitBehaviour>> UnitCollectController::CollectedUnits() const {
@@ -77,6 +74,12 @@ void UnitCollectController::UpdateNearestPushable(Vec3 position) {
 bool UnitCollectController::IsInTerritory(Vec3 point) const { return _actor->WallController()->Contains(point); }
 
 std::optional<DropPlan> UnitCollectController::PlanDrop(Vec3 dropPoint) const {
+  const DropPlan push = PlanPush(dropPoint);
+  const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < CastleBehaviour::kRadius;
+  return !(isOnCastle && _actor->IsPlayer()) && IsInTerritory(push.landing) ? push : PlanReturn(dropPoint);
+}
+
+DropPlan UnitCollectController::PlanPush(Vec3 dropPoint) const {
   DropPlan plan{.target = _nearestPushable ? _nearestPushable : _actor->GetNearestPushable(dropPoint),
                 .aim = dropPoint,
                 .landing = dropPoint};
@@ -87,12 +90,12 @@ std::optional<DropPlan> UnitCollectController::PlanDrop(Vec3 dropPoint) const {
     if (beyond > 0 && beyond < _actor->DropPointThreshold()) plan.aim -= push * beyond;
     plan.landing = plan.aim - push * kBehindWall;
   }
-  const bool isOnCastle = glm::distance(dropPoint, _actor->Castle()->Object().Position()) < CastleBehaviour::kRadius;
-  if (!(isOnCastle && _actor->IsPlayer()) && IsInTerritory(plan.landing)) return plan;
+  return plan;
+}
 
-  const auto home = std::ranges::find_if(_fields.spawnPoints, [this](const Ref<SceneObject>& spawnPoint) {
-    return IsInTerritory(spawnPoint->Position());
-  });
+std::optional<DropPlan> UnitCollectController::PlanReturn(Vec3 dropPoint) const {
+  const auto home = std::ranges::find_if(
+      _fields.spawnPoints, [this](const Ref<SceneObject>& point) { return IsInTerritory(point->Position()); });
   if (home == _fields.spawnPoints.end()) return std::nullopt;
   return DropPlan{.aim = dropPoint, .landing = (*home)->Position(), .isSentHome = true};
 }
@@ -108,6 +111,7 @@ bool UnitCollectController::TryCollect(UnitBehaviour& unit) {
   constexpr float kUnitsToTheOctave = 24;
   const auto carried = static_cast<float>(CollectedUnits().size());
   Audio::Play(_fields.pickUpSound, 1, std::exp2(std::min(carried - 1, kUnitsToTheOctave) / kUnitsToTheOctave));
+  OnTaken();
   return true;
 }
 
@@ -125,20 +129,23 @@ bool UnitCollectController::TryCollect(Vec3 collectPos) {
 }
 
 bool UnitCollectController::DropUnits(Action onComplete) {
-  if (!CanDrop()) return false;
-  std::optional<DropPlan> plan = PlanDrop(DropPoint());
-  if (plan && !plan->isSentHome) plan->landing += Random().InsideUnitSphere() * Vec3(kDropScatter, 0, kDropScatter);
-  return StartRelease(DropPoint(), plan, std::move(onComplete));
+  return StartDrop(DropPoint(), kDropScatter, std::move(onComplete));
 }
 
 bool UnitCollectController::DropUnits(Vec3 dropPoint, Action onComplete) {
-  if (!CanDrop()) return false;
-  return StartRelease(dropPoint, PlanDrop(dropPoint), std::move(onComplete));
+  return StartDrop(dropPoint, 0, std::move(onComplete));
 }
 
-bool UnitCollectController::CanDrop() const { return _isEnabled && !IsEmpty() && !_release && !_actor->IsDefeated(); }
+bool UnitCollectController::CanDrop() const {
+  return _isEnabled && !IsEmpty() && !IsReleasing() && !_actor->IsDefeated();
+}
 
-bool UnitCollectController::StartRelease(Vec3 dropPoint, const std::optional<DropPlan>& plan, Action onComplete) {
+bool UnitCollectController::StartDrop(Vec3 dropPoint, float scatter, Action onComplete) {
+  if (!CanDrop()) return false;
+  std::optional<DropPlan> plan = PlanDrop(dropPoint);
+  if (plan && !plan->isSentHome && scatter > 0) {
+    plan->landing += Random().InsideUnitSphere() * Vec3(scatter, 0, scatter);
+  }
   _isDropping = true;
   tween::Delay(this, kDroppingSeconds, [this] { _isDropping = false; });
   // Sent home, with no home in the territory: the bundle stays in the hand.
@@ -147,21 +154,24 @@ bool UnitCollectController::StartRelease(Vec3 dropPoint, const std::optional<Dro
     Audio::Play(_fields.refusedSound);
     OnSentHome(dropPoint);
   }
-  _release = Release{.plan = *plan, .units = {CollectedUnits().begin(), CollectedUnits().end()}};
+  _release = {.plan = *plan, .units = {CollectedUnits().begin(), CollectedUnits().end()}};
   _dropRoutine = StartRoutine(ReleaseRoutine(std::move(onComplete)));
   return true;
 }
 
 Routine UnitCollectController::ReleaseRoutine(Action onComplete) {
   const double start = Time::Now();
-  const float interval = kReleaseSeconds / static_cast<float>(_release->units.size());
-  for (size_t index = 0; index < _release->units.size(); ++index) {
-    if (const Ref<UnitBehaviour> unit = _release->units[index]) LetGo(*unit, _release->plan);
+  const float interval = kReleaseSeconds / static_cast<float>(_release.units.size());
+  for (size_t index = 0; index < _release.units.size(); ++index) {
+    const Ref<UnitBehaviour> unit = _release.units[index];
+    if (unit && Bundle().TryDrop(*unit)) LetGo(*unit, _release.plan);
     // A wait lasts a frame at least, so a large bundle keeps to its time by releasing several units in one.
     const float wait = interval * static_cast<float>(index + 1) - static_cast<float>(Time::Now() - start);
     if (wait > Time::kTolerance) co_await Seconds(wait);
   }
-  _release.reset();
+  // The hand is free for another drop from here on, even one that a completion starts.
+  _dropRoutine = {};
+  _release.units.clear();
   onComplete();
   _unitsDropped.Invoke();
   if (_actor->IsPlayer()) HapticController::Instance()->StartLightHaptic();
@@ -170,19 +180,19 @@ Routine UnitCollectController::ReleaseRoutine(Action onComplete) {
 
 void UnitCollectController::Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped, bool isAiDrop) {
   if (!_isEnabled) return;
-  if (const std::optional<DropPlan> plan = PlanDrop(dropPoint)) LetGo(unit, *plan, std::move(onDropped), isAiDrop);
+  const std::optional<DropPlan> plan = PlanDrop(dropPoint);
+  if (plan && Bundle().TryDrop(unit, isAiDrop)) LetGo(unit, *plan, std::move(onDropped));
 }
 
-void UnitCollectController::LetGo(UnitBehaviour& unit, const DropPlan& plan, Action onDropped, bool isAiDrop) {
-  if (!_activeCollector->TryDrop(unit, isAiDrop)) return;
+void UnitCollectController::LetGo(UnitBehaviour& unit, const DropPlan& plan, Action onLanded) {
   unit.Drop(plan.landing,
-            {this, [this, dropped = Ref(unit), plan, done = std::move(onDropped)] { Land(*dropped, plan, done); }});
+            {this, [this, landed = Ref(unit), plan, done = std::move(onLanded)] { Land(*landed, plan, done); }});
 }
 
-void UnitCollectController::Land(UnitBehaviour& unit, const DropPlan& plan, const Action& onDropped) {
+void UnitCollectController::Land(UnitBehaviour& unit, const DropPlan& plan, const Action& onLanded) {
   unit.ToggleCollision(true);
   unit.TogglePhysic(true);
-  onDropped();
+  onLanded();
   if (!SessionController::IsRunning() || plan.isSentHome || !plan.target) return;
   const auto pusher = Ref(unit).As<PusherBehaviour>();
   // At the point that the mark lit, so that a castle side is the one it showed, wherever the unit fell.

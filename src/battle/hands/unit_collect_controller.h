@@ -25,14 +25,18 @@ struct DropPlan {
   Ref<IPushable> target;
   /// Where the drop is aimed, and the mark stands: the point itself, or the line of a wall that has come in past it.
   Vec3 aim{};
-  /// Where the units come down: a step behind the wall that they push, or a spawn point when they are sent home.
+  /// Where the units come down: a step behind the wall that they push, or a return point when they are sent home.
   Vec3 landing{};
-  /// Sent back to a spawn point, where the units stand idle.
+  /// Sent back to a return point, where the units stand idle.
   bool isSentHome = false;
 };
 
 /// A side's hand. It picks the side's units up one by one and drops them all at one point, where the pushers take
 /// to the nearest wall or the castle. A drop outside the territory, or on the player's castle, is sent back home.
+///
+/// Who owns what: the bundle (`UnitCollector`) holds the carried units; a drop's `DropPlan` is worked out once, when
+/// it starts, and each unit carries a copy of it until it has landed; the release routine is the drop while units
+/// are still leaving the hand, and nothing else says so.
 class UnitCollectController : public Component, public IHasOwner {
  public:
   struct Fields {
@@ -40,7 +44,7 @@ class UnitCollectController : public Component, public IHasOwner {
     LayerMask unitLayer;
     /// The hand itself, which moves about at the height that it is given.
     Ref<SceneObject> collectorsHolder;
-    /// A drop is sent back to the first of them that lies in the territory.
+    /// The castle's return points: a drop that is sent home goes to the first of them that lies in the territory.
     std::vector<Ref<SceneObject>> spawnPoints;
     /// Each unit's, and the bunch's as the last leaves the hand. An opponent's hand is silent.
     Sound pickUpSound;
@@ -62,6 +66,7 @@ class UnitCollectController : public Component, public IHasOwner {
 
   /// A disabled hand picks nothing up and starts no drop. One that has started goes on.
   bool IsEnabled() const { return _isEnabled; }
+  /// Only between `Initialize` and `Dispose`.
   void Enable() { _isEnabled = _isInitialized; }
   virtual void Disable() { _isEnabled = false; }
 
@@ -84,8 +89,9 @@ class UnitCollectController : public Component, public IHasOwner {
   void UpdateNearestPushable(Vec3 position);
   void UpdateNearestPushable() { UpdateNearestPushable(DropPoint()); }
 
-  // Each takes at most one unit, and tells whether it did.
+  // Each takes at most one unit, and tells whether it did. All of them end in the first.
 
+  /// Whether the hand may take that unit, and if so takes it.
   bool TryCollect(UnitBehaviour& unit);
   /// The first that the ray hits.
   bool TryCollect(const Ray& ray);
@@ -97,14 +103,15 @@ class UnitCollectController : public Component, public IHasOwner {
   /// What a drop there would do now. None when it would be sent home and there is no home to go to.
   std::optional<DropPlan> PlanDrop(Vec3 dropPoint) const;
 
-  // Each tells whether a drop started. None starts while units are still leaving the hand.
+  // Each tells whether a drop started. None starts unless `CanDrop`, nor one that is sent home with no home to go to.
 
-  /// Near `DropPoint`.
+  /// Near `DropPoint`, each unit landing a little apart from the others.
   bool DropUnits(Action onComplete = {});
   bool DropUnits(Vec3 dropPoint, Action onComplete = {});
-  /// True for a moment after a drop was asked for.
+  /// For a moment after each drop that was asked for: the player's hand takes nothing then, and a lifted finger drops
+  /// nothing.
   bool IsDropping() const { return _isDropping; }
-  /// Lets go of one unit.
+  /// Lets go of one unit, as a drop at that point would. With `isAiDrop` it stays a child of the hand.
   void Drop(UnitBehaviour& unit, Vec3 dropPoint, Action onDropped = {}, bool isAiDrop = false);
 
  protected:
@@ -113,31 +120,36 @@ class UnitCollectController : public Component, public IHasOwner {
   UnitCollector& Bundle() const { return *_activeCollector; }
   LayerMask UnitLayer() const { return _fields.unitLayer; }
   bool IsInTerritory(Vec3 point) const;
-  /// From the start of a drop until its last unit has left the hand.
-  bool IsReleasing() const { return _release.has_value(); }
+  /// From the start of a drop until its last unit has left the hand: while the release routine runs.
+  bool IsReleasing() const { return _dropRoutine.IsRunning(); }
   /// Whether a drop may start now.
   bool CanDrop() const;
 
   virtual void RegisterEvents() {}
   virtual void UnregisterEvents() {}
+  /// A unit has just been taken into the hand.
+  virtual void OnTaken() {}
   /// A drop that was asked for there has been sent home.
   virtual void OnSentHome(Vec3 /*dropPoint*/) {}
 
  private:
-  /// A bundle that is leaving the hand, and what its drop does.
+  /// A bundle that is leaving the hand, and what its drop does. It is read only while the release routine runs.
   struct Release {
     DropPlan plan;
     /// In the order in which they leave.
     std::vector<Ref<UnitBehaviour>> units;
   };
 
-  void OnDisable() override;
-
-  bool StartRelease(Vec3 dropPoint, const std::optional<DropPlan>& plan, Action onComplete);
+  /// What the drop would do if it were not sent home.
+  DropPlan PlanPush(Vec3 dropPoint) const;
+  /// To the first return point in the territory; none when there is none.
+  std::optional<DropPlan> PlanReturn(Vec3 dropPoint) const;
+  /// `scatter` spreads the landings of a drop that is not sent home, in world units.
+  bool StartDrop(Vec3 dropPoint, float scatter, Action onComplete);
   Routine ReleaseRoutine(Action onComplete);
-  /// Lets go of one carried unit, which lands and then does what the plan says.
-  void LetGo(UnitBehaviour& unit, const DropPlan& plan, Action onDropped = {}, bool isAiDrop = false);
-  void Land(UnitBehaviour& unit, const DropPlan& plan, const Action& onDropped);
+  /// The unit, which the bundle has let go of, falls to the plan's landing point and then does what the plan says.
+  void LetGo(UnitBehaviour& unit, const DropPlan& plan, Action onLanded = {});
+  void Land(UnitBehaviour& unit, const DropPlan& plan, const Action& onLanded);
 
   Fields _fields;
   Event<> _unitsDropped;
@@ -146,8 +158,9 @@ class UnitCollectController : public Component, public IHasOwner {
   Ref<IPushable> _nearestPushable;
   float _movementHeight = 0;
 
+  /// The release routine. It ends with the hand's object, and is forgotten as it ends by itself.
   RoutineHandle _dropRoutine;
-  std::optional<Release> _release;
+  Release _release;
 
   bool _isInitialized = false;
   bool _isEnabled = false;

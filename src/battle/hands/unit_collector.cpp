@@ -21,13 +21,13 @@ constexpr size_t kFewUnits = 3;
 
 void UnitCollector::InitializeRagdollUnits(Color color) {
   for (const auto& [type, holder] : _fields.holders) {
-    _ragdollModels[type] = holder->GetAllInChildren<UnitRagdollModel>(Inactive::Include);
-    for (const auto& dummy : _ragdollModels[type]) dummy->Initialize(color);
+    _dummies[type] = holder->GetAllInChildren<UnitRagdollModel>(Inactive::Include);
+    for (const auto& dummy : _dummies[type]) dummy->Initialize(color);
   }
 }
 
 std::span<const Ref<UnitRagdollModel>> UnitCollector::GetUnitRagdollModels(game_data::UnitTypes type) const {
-  return _ragdollModels.at(type);
+  return _dummies.at(type);
 }
 
 bool UnitCollector::Accepts(UnitBehaviour& unit) const {

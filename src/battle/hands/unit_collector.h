@@ -34,6 +34,7 @@ class UnitCollector final : public Component, public IHasOwner {
 
   /// Finds the dummies, hides them and paints them.
   void InitializeRagdollUnits(Color color);
+  /// A kind's dummies, in the order in which a growing bundle shows them.
   std::span<const Ref<UnitRagdollModel>> GetUnitRagdollModels(game_data::UnitTypes type) const;
 
   /// In the order in which they were picked up.
@@ -56,7 +57,8 @@ class UnitCollector final : public Component, public IHasOwner {
   Event<> _unitLost;
   std::vector<Ref<UnitBehaviour>> _units;
   game_data::UnitTypes _currentType = game_data::UnitTypes::Pusher;
-  std::map<game_data::UnitTypes, std::vector<Ref<UnitRagdollModel>>> _ragdollModels;
+  /// Each kind's, under its holder.
+  std::map<game_data::UnitTypes, std::vector<Ref<UnitRagdollModel>>> _dummies;
 };
 
 }  // namespace battle

@@ -63,6 +63,8 @@ class CastleBehaviour final : public BuildingBehaviour, public IPushable {
   /// At the side nearest to `addPosition`.
   bool AddPusher(PusherBehaviour& pusher, Vec3 addPosition) override;
   void RemovePusher(PusherBehaviour& pusher) override;
+  /// The side nearest to the point.
+  Ref<WallBehaviour> FaceAt(Vec3 addPosition) override { return GetNearWall(addPosition); }
 
   std::span<const Ref<CastleWall>> Walls() const { return _walls; }
   Ref<CastleWall> GetNearWall(Vec3 position) const;

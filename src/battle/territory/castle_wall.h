@@ -70,14 +70,14 @@ class CastleWall final : public WallBehaviour {
 
   std::span<const Ref<PusherBehaviour>> Pushers() const { return _crew.Members(); }
   float PusherPower() const { return _crew.Power(); }
-  Vec3 PushDirection() const { return Object().Right(); }
+  Vec3 PushDirection() const override { return Object().Right(); }
   int PusherPointCount() const { return CountPoints(game_data::UnitTypes::Pusher); }
   int GiantPointCount() const { return CountPoints(game_data::UnitTypes::Giant); }
   int ActivePusherCount() const { return static_cast<int>(Pushers().size()); }
   Ref<SceneObject> EnterPoint() const { return _enterPoint; }
 
   /// The markers where units would stand, and the glow.
-  void ToggleIndicator(bool shown);
+  void ToggleIndicator(bool shown) override;
 
  private:
   int CountPoints(game_data::UnitTypes type) const;

@@ -88,6 +88,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   std::span<const Ref<PusherBehaviour>> Pushers() const override { return _crew.Members(); }
   bool AddPusher(PusherBehaviour& pusher, Vec3 addPosition) override;
   void RemovePusher(PusherBehaviour& pusher) override;
+  Ref<WallBehaviour> FaceAt(Vec3 /*addPosition*/) override { return *this; }
   /// Also stops them.
   void RemovePushers() { _crew.Dismiss(); }
   /// Counts a pusher's power without setting it to work or watching it.
@@ -117,7 +118,7 @@ class CityWall final : public WallBehaviour, public IPushable {
   /// A vertical wall runs along z.
   WallDirection Direction() const;
   /// Outward.
-  Vec3 PushDirection() const { return -Object().Forward(); }
+  Vec3 PushDirection() const override { return -Object().Forward(); }
   /// The inward unit vector.
   Vec3 GetUnitDropOffset() const { return -V3(CardinalDirection()); }
   /// The middle of the stretch that faces the other wall; without one, the corner nearest to that wall's.
@@ -129,7 +130,7 @@ class CityWall final : public WallBehaviour, public IPushable {
 
   void ChangeColor(Color color);
   /// Drop markers along it, and the highlight.
-  void ToggleIndicator(bool shown);
+  void ToggleIndicator(bool shown) override;
   /// Lets it glow from corner to corner, and its stone pulse in the side's colour.
   void ToggleHighLight(bool shown);
   /// Raises dust along the middle of the wall, and not at its ends.

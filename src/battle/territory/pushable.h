@@ -8,6 +8,7 @@
 namespace battle {
 
 class PusherBehaviour;
+class WallBehaviour;
 
 /// What pushers can be put to work on: a city wall or a castle.
 class IPushable {
@@ -22,6 +23,10 @@ class IPushable {
   virtual bool AddPusher(PusherBehaviour& pusher, Vec3 addPosition) = 0;
   /// Its power no longer counts. It is not told to stop.
   virtual void RemovePusher(PusherBehaviour& pusher) = 0;
+
+  /// What pushers that are added at that point push, and what lights up while a drop there is aimed: a city wall
+  /// itself, or the castle's side nearest to the point.
+  virtual Ref<WallBehaviour> FaceAt(Vec3 addPosition) = 0;
 };
 
 }  // namespace battle

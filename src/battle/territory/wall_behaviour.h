@@ -16,6 +16,11 @@ class WallBehaviour : public foundation::BaseGameBehaviour, public IHasOwner {
   virtual void Initialize() = 0;
   virtual void Dispose() = 0;
 
+  /// The way that its pushers move it.
+  virtual Vec3 PushDirection() const = 0;
+  /// Shows, or hides, that the drop that the player is aiming would push it.
+  virtual void ToggleIndicator(bool shown) = 0;
+
   /// Straight across to a parallel wall. Throws `std::invalid_argument` for any other.
   float GetDistance(const WallBehaviour& wall) const;
 

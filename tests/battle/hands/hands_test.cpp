@@ -206,16 +206,41 @@ TEST_F(HandTest, AUnitThatIsAlreadyPushingWhenItLandsKeepsToThat) {
 }
 
 TEST_F(HandTest, AHandThatIsSwitchedOffInTheMiddleOfADropCanDropAgain) {
-  Fill(6);
+  struct Case {
+    std::string_view what;
+    void (*toggle)(bool on);
+  };
+  for (const auto& [what, toggle] : {
+           // Ends the drop, and what it had not let go of stays in the hand.
+           Case{"its object", [](bool on) { Hand().Object().SetActive(on); }},
+           // The drop goes on.
+           Case{"the hand alone", [](bool on) { Hand().SetComponentEnabled(on); }},
+       }) {
+    const Units units = Fill(6);
+    ASSERT_TRUE(Hand().DropUnits(kAtNorthWall)) << what;
+    toggle(false);
+    RunFrames();
+    toggle(true);
+    RunSeconds(0.7);
+    if (!Hand().IsEmpty()) EXPECT_TRUE(Hand().DropUnits(kAtNorthWall)) << what;
+    RunSeconds(1);
+    EXPECT_TRUE(Hand().IsEmpty()) << what;
+    EXPECT_EQ(NorthWall().Pushers().size(), units.size()) << what;
+    for (const auto& unit : units) unit->HandleDeath(true);
+    RunSeconds(1);
+  }
+}
+
+TEST_F(HandTest, TheUnitsOfADropPushWhatItAimedAtWhereverTheHandAimsBeforeTheyAreDown) {
+  const Units units = Fill(4);
+  Hand().UpdateNearestPushable(kAtNorthWall);
   ASSERT_TRUE(Hand().DropUnits(kAtNorthWall));
-  Hand().Object().SetActive(false);
-  RunFrames();
-  Hand().Object().SetActive(true);
-  ASSERT_FALSE(Hand().IsEmpty());
-  RunSeconds(0.7);
-  EXPECT_TRUE(Hand().DropUnits(kAtNorthWall));
+  // As an opponent's hand does on its way to the next drop.
+  Hand().UpdateNearestPushable(kHome + Vec3(7.5f, 0, -5));
+  ASSERT_EQ(Hand().NearestPushable(), Ref<IPushable>(Wall(kPlayerId, CardinalDirection::West)));
   RunSeconds(1);
-  EXPECT_TRUE(Hand().IsEmpty());
+  EXPECT_EQ(NorthWall().Pushers().size(), units.size());
+  EXPECT_TRUE(Wall(kPlayerId, CardinalDirection::West).Pushers().empty());
 }
 
 TEST_F(HandTest, ADropThatTheBattlesEndOvertakesLandsWholeAndPushesNothing) {
