@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game_data/game_config.h"
 
@@ -22,10 +21,6 @@ void CollectorCounter::Awake() {
   ToggleMaxContent(false);
   ToggleNormalContent(false);
   _fields.maxCountTextField->SetText(fmt::format(" / {}", GameConfig::MaxCollectedUnitCount()));
-}
-
-void CollectorCounter::Update() {
-  if (const auto camera = Camera::Main()) Object().SetRotation(camera->Object().Rotation());
 }
 
 void CollectorCounter::ChangeCount(int count) {

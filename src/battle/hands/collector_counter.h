@@ -10,7 +10,8 @@
 
 namespace battle {
 
-/// The sign above the player's hand that tells what kind of unit it holds, how many, and when it is full.
+/// The sign above the player's hand that tells what kind of unit it holds, how many, and when it is full. A
+/// `foundation::Billboard` beside it keeps it facing the view.
 class CollectorCounter final : public Component {
  public:
   struct Fields {
@@ -43,7 +44,6 @@ class CollectorCounter final : public Component {
 
  private:
   void Awake() override;
-  void Update() override;
 
   Fields _fields;
 };

@@ -137,6 +137,8 @@ void BuildCounter(SceneObject& holder) {
   sign.Add<Canvas>({.space = CanvasSpace::World, .isDepthTested = false});
   sign.SetLocalScale(Vec3(kCanvasUnit));
   sign.SetLocalPosition(kUp * 1.9f);
+  // Turned to face the view after the camera has moved, so that it never lags a frame behind.
+  counter.Add<foundation::Billboard>();
   counter.Add<battle::CollectorCounter>(
       {.content = sign,
        .maxContent = AddPlate(sign, palette::kOrange),
