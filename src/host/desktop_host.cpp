@@ -1,5 +1,7 @@
 #include "host/desktop_host.h"
 
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -74,6 +76,7 @@ Platform DesktopHost::MakePlatform() {
 }
 
 void DesktopHost::RunFrame(Engine& engine) {
+  if (const std::optional<std::string> report = _frameReport.BeginFrame(_clock.Monotonic())) Log::Info("{}", *report);
   engine.RunFrame();
   LogInput();
   const bool isPanelOpen = _debugPanel && _debugPanel->IsOpen();
@@ -112,6 +115,7 @@ void DesktopHost::SetFocused(bool focused, Engine& engine) {
 void DesktopHost::SetPaused(bool paused, Engine& engine) {
   if (paused == engine.IsPaused()) return;
   if (paused) _translator.CancelAll();
+  _frameReport.Pause();
   // The engine pauses the speaker too.
   engine.SetPaused(paused);
   Log::Info("The game {}.", paused ? "is paused" : "goes on");

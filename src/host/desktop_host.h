@@ -11,6 +11,7 @@
 #include "host/curl_transport.h"
 #include "host/debug/debug_panel.h"
 #include "host/frame_pacer.h"
+#include "host/frame_report.h"
 #include "host/input_translator.h"
 #include "host/linux_device.h"
 #include "host/sdl_haptics.h"
@@ -63,6 +64,7 @@ class DesktopHost {
   InputTranslator _translator{_input, _window.Layout()};
   std::optional<DebugPanel> _debugPanel;
   FramePacer _pacer;
+  FrameReport _frameReport;
 };
 
 }  // namespace host

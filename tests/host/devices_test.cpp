@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "host/frame_pacer.h"
+#include "host/frame_report.h"
 #include "host/language_name.h"
 #include "host/linux_device.h"
 #include "host/mixer.h"
@@ -42,6 +43,24 @@ TEST(FramePacer, OversleepingIsMadeUpForButASlowFrameIsNot) {
   EXPECT_EQ(pacer.WaitAfterFrame(1027ms, 50), 13ms);
   EXPECT_EQ(pacer.WaitAfterFrame(1500ms, 50), 0ms);
   EXPECT_EQ(pacer.WaitAfterFrame(1505ms, 50), 15ms);
+}
+
+TEST(FrameReport, EachPeriodCountsTheFramesBegunInItAndTheLongestGapThatEndsInIt) {
+  FrameReport report;
+  EXPECT_EQ(report.BeginFrame(1000ms), std::nullopt);
+  for (std::chrono::milliseconds at = 1010ms; at < 6000ms; at += 10ms) {
+    // A stall.
+    if (at >= 3000ms && at <= 3030ms) continue;
+    EXPECT_EQ(report.BeginFrame(at), std::nullopt) << at.count();
+  }
+  EXPECT_EQ(report.BeginFrame(6000ms), "Frames: 496 in the last 5 s, longest 50 ms");
+  EXPECT_EQ(report.BeginFrame(7000ms), std::nullopt);
+  EXPECT_EQ(report.BeginFrame(11000ms), "Frames: 2 in the last 5 s, longest 4000 ms");
+
+  // A pause is no frame.
+  report.Pause();
+  EXPECT_EQ(report.BeginFrame(60000ms), std::nullopt);
+  EXPECT_EQ(report.BeginFrame(65000ms), "Frames: 1 in the last 5 s, longest 5000 ms");
 }
 
 TEST(Mixer, SoundsAddUpPlayOnceAndNeverOverflow) {
