@@ -13,7 +13,8 @@ namespace host {
 void OffscreenDisplay::Show(const DrawList& list) {
   const PixelSize size = Screen::Size();
   _context.MakeCurrent();
-  _renderer.Draw(list, {.framebuffer = Fit(_target, {.size = size}).Framebuffer(),
+  _renderer.Draw(list, {.framebuffer = Fit(_target, {.size = size, .hasDepthAndStencil = true}).Framebuffer(),
+                        .hasDepthAndStencil = true,
                         .size = size,
                         .area = {.size = size},
                         .renderResolution = Screen::RenderResolution()});

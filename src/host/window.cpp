@@ -58,6 +58,9 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
+  // The world is drawn straight into the window when it can be.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
@@ -78,6 +81,11 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   _window.reset(OpenWindow(title, size.value_or(PortraitWindowFor(DesktopSize()))));
   if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
   if (!_context) ThrowNoGraphics();
+  int depthBits = 0;
+  int stencilBits = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
+  _hasDepthAndStencil = depthBits >= 16 && stencilBits >= 8;
   SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.width, kSmallestWindow.height);
   // An input method would otherwise swallow the keys.
   SDL_StopTextInput();

@@ -32,6 +32,8 @@ class Window {
   void Present();
 
   SDL_Window* Handle() const { return _window.get(); }
+  /// Whether the window's own picture has them.
+  bool HasDepthAndStencil() const { return _hasDepthAndStencil; }
 
  private:
   SdlSubsystem _video;
@@ -42,6 +44,7 @@ class Window {
   std::optional<int> _vSyncCount;
   bool _isCursorVisible = true;
   bool _isShown = false;
+  bool _hasDepthAndStencil = false;
 };
 
 }  // namespace host

@@ -15,8 +15,10 @@ class WindowDisplay final : public Display {
 
   void Show(const DrawList& list) override {
     const WindowLayout& layout = _window.Layout();
-    _renderer.Draw(list,
-                   {.size = layout.pixels, .area = layout.Area(), .renderResolution = Screen::RenderResolution()});
+    _renderer.Draw(list, {.hasDepthAndStencil = _window.HasDepthAndStencil(),
+                          .size = layout.pixels,
+                          .area = layout.Area(),
+                          .renderResolution = Screen::RenderResolution()});
   }
 
  private:

@@ -132,15 +132,27 @@ TEST_F(RendererTest, GroundFadesIntoTheLevelsSky) {
 }
 
 TEST_F(RendererTest, WideWindowGetsDarkBarsBesideThePicture) {
-  gl::Renderer renderer;
-  const gl::RenderTarget window({.size = {200, 160}});
-  renderer.Draw(ClassState<RenderLoop>().BuildList(),
-                {window.Framebuffer(), {200, 160}, {40, 0, {120, 160}}, {60, 80}});
+  // Drawn apart at a lower resolution and stretched, and drawn straight into a window with depth at its own.
+  struct Case {
+    gl::Renderer::Edges edges;
+    bool hasDepthAndStencil;
+    PixelSize resolution;
+  };
+  for (const auto [edges, hasDepthAndStencil, resolution] :
+       {Case{gl::Renderer::Edges::Affordable, false, {60, 80}}, Case{gl::Renderer::Edges::Hard, true, {120, 160}}}) {
+    gl::Renderer renderer(edges);
+    const gl::RenderTarget window({.size = {200, 160}, .hasDepthAndStencil = hasDepthAndStencil});
+    renderer.Draw(ClassState<RenderLoop>().BuildList(), {.framebuffer = window.Framebuffer(),
+                                                         .hasDepthAndStencil = hasDepthAndStencil,
+                                                         .size = {200, 160},
+                                                         .area = {40, 0, {120, 160}},
+                                                         .renderResolution = resolution});
 
-  Picture row{{200, 1}, std::vector<uint32_t>(200)};
-  glReadPixels(0, 80, 200, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.pixels.data());
-  for (const int x : {40, 159}) EXPECT_THAT(row.At(x, 0), IsAbout(kWhite));
-  for (const int x : {39, 160}) EXPECT_LT(row.At(x, 0).g, 0.2f);
+    Picture row{{200, 1}, std::vector<uint32_t>(200)};
+    glReadPixels(0, 80, 200, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.pixels.data());
+    for (const int x : {40, 159}) EXPECT_THAT(row.At(x, 0), IsAbout(kWhite)) << x;
+    for (const int x : {39, 160}) EXPECT_LT(row.At(x, 0).g, 0.2f) << x;
+  }
 }
 
 TEST(TimeBudgetTest, ForgivesStumblesButNotASlowStretch) {

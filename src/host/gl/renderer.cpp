@@ -20,6 +20,8 @@ void Clear(Color color, GLbitfield alsoClear = 0) {
   glClear(GL_COLOR_BUFFER_BIT | alsoClear);
 }
 
+constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 }  // namespace
 
 Renderer::Renderer(Edges edges) : _samples(edges == Edges::Hard ? 0 : kSamples) {
@@ -44,9 +46,7 @@ void Renderer::Draw(const DrawList& list, const Destination& destination) {
 void Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
   const auto start = std::chrono::steady_clock::now();
   const PixelSize size = destination.renderResolution;
-  const RenderTarget& world = Fit(_world, {.size = size, .samples = _samples, .hasDepthAndStencil = true});
-  world.Bind();
-  Clear(list.Backdrop().horizon, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const RenderTarget* const world = BeginWorld(list.Backdrop(), destination);
 
   _meshes.Begin(list, view);
   _drawCalls += _meshes.DrawSolid(list.Solid());
@@ -56,10 +56,37 @@ void Renderer::DrawWorld(const DrawList& list, const View& view, const Destinati
   _drawCalls +=
       _quads.DrawWorld(list.WorldQuads(), view.ViewProjection(), size, list.ScreenQuads(), destination.area.size);
 
-  const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : world;
-  if (_samples > 0) world.CopyTo(finished.Framebuffer(), {.size = size});
-  finished.CopyTo(destination.framebuffer, destination.area);
+  if (world != nullptr) {
+    const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : *world;
+    if (_samples > 0) world->CopyTo(finished.Framebuffer(), {.size = size});
+    finished.CopyTo(destination.framebuffer, destination.area);
+  }
   KeepBudget(start);
+}
+
+const RenderTarget* Renderer::BeginWorld(const Sky& sky, const Destination& destination) {
+  const PixelSize size = destination.renderResolution;
+  const GameArea area = destination.area;
+  if (_samples > 0 || size != area.size || !destination.hasDepthAndStencil) {
+    const RenderTarget& world = Fit(_world, {.size = size, .samples = _samples, .hasDepthAndStencil = true});
+    world.Bind();
+    Clear(sky.horizon, kDepthAndStencil);
+    return &world;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+  glViewport(area.left, area.bottom, size.width, size.height);
+  if (area.size == destination.size) {
+    Clear(sky.horizon, kDepthAndStencil);
+  } else {
+    // Within the area, and not over its bars.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.left, area.bottom, size.width, size.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | kDepthAndStencil);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  return nullptr;
 }
 
 void Renderer::KeepBudget(std::chrono::steady_clock::time_point start) {

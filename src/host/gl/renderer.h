@@ -27,8 +27,10 @@ class Renderer {
 
   /// Where a picture goes.
   struct Destination {
-    /// Needs no depth and must have no samples. 0 is the window's.
+    /// Must have no samples. 0 is the window's.
     uint32_t framebuffer = 0;
+    /// With a depth and a stencil buffer the world may be drawn straight into it, which spares a copy of the picture.
+    bool hasDepthAndStencil = false;
     /// Of the whole framebuffer; what `area` leaves of it becomes bars.
     PixelSize size;
     /// The screen quads are drawn to it pixel for pixel.
@@ -47,6 +49,9 @@ class Renderer {
 
  private:
   void DrawWorld(const DrawList& list, const View& view, const Destination& destination);
+  /// Binds and clears where the world is drawn. Returns the target that must then be copied to the destination, or
+  /// null if the world goes straight there.
+  const RenderTarget* BeginWorld(const Sky& sky, const Destination& destination);
   void KeepBudget(std::chrono::steady_clock::time_point start);
 
   int _samples;
