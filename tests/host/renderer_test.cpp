@@ -1,5 +1,8 @@
 #include "host/gl/renderer.h"
 
+#include <array>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/animation/mesh_animator.h"
@@ -129,6 +132,30 @@ TEST_F(RendererTest, GroundFadesIntoTheLevelsSky) {
   EXPECT_THAT(SeenAt({0, 0, 200}), IsAbout(kRed));
   _camera.Object().SetRotation(FromEuler({-90, 0, 0}));
   EXPECT_THAT(SeenAt({0, 100, 0}), IsAbout(kBlue));
+}
+
+TEST_F(RendererTest, WithHardEdgesEveryPartOfThePictureShowsWhatLiesInItAndItsShadow) {
+  // On a driver that draws on the CPU, threads of their own draw the picture's quarters.
+  OffscreenDisplay hard(gl::Renderer::Edges::Hard);
+  Sky::SetCurrent({.light = {.direction = {1, -1, 0}}});
+  const Asset<Mesh> small = MeshBuilder().Box({}, {2, 0.2f, 2}).Build();
+  const std::array<std::pair<Vec3, Color>, 4> corners{
+      {{{-3, 1, -5}, kRed}, {{3, 1, -5}, kGreen}, {{-3, 1, 5}, kBlue}, {{3, 1, 5}, kRed}}};
+  for (const auto& [place, color] : corners) Add(place, small, color);
+  // Across all four quarters, and in the air, so that its shadow falls across two of them.
+  Add({-1, 4, 0}, _tile, kGreen, Shadow::Outline);
+
+  const Picture picture = hard.Capture();
+  const auto seenAt = [&](Vec3 point) {
+    const Vec3 pixel = _camera.WorldToScreenPoint(point);
+    return picture.At(RoundToInt(pixel.x), RoundToInt(pixel.y));
+  };
+  for (const auto& [place, color] : corners) EXPECT_THAT(seenAt(place), IsAbout(color)) << place.x << " " << place.z;
+  for (const Vec3& middle : {Vec3(-2.5f, 4, -1.5f), Vec3(0.5f, 4, -1.5f), Vec3(-2.5f, 4, 1.5f), Vec3(0.5f, 4, 1.5f)}) {
+    EXPECT_THAT(seenAt(middle), IsAbout(kGreen)) << middle.x << " " << middle.z;
+  }
+  for (const Vec3& shaded : {Vec3(3.5f, 0, -1), Vec3(3.5f, 0, 1)}) EXPECT_THAT(seenAt(shaded), IsAbout(Light().shadow));
+  EXPECT_THAT(seenAt({-5, 0, 0}), IsAbout(kWhite));
 }
 
 TEST_F(RendererTest, WideWindowGetsDarkBarsBesideThePicture) {

@@ -51,9 +51,7 @@ void DrawList::End() {
 }
 
 void DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow) {
-  const Vec3 center = TransformPoint(instance.world, mesh->LocalBounds().Center());
-  const Vec3 scale = ScaleOf(instance.world);
-  const float radius = mesh->Radius() * std::max({scale.x, scale.y, scale.z});
+  const auto [center, radius] = ReachOf(*mesh, instance);
   const auto [faintest, strongest] =
       std::ranges::minmax(std::span(instance.colors).first(mesh->SlotCount()), {}, AlphaOf);
   if (radius == 0 || AlphaOf(strongest) == 0 || IsCutAway(*mesh, instance, center)) return;
@@ -63,10 +61,10 @@ void DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow
   const bool isBuried = center.y + radius < 0;
   if (!isSolid || isBuried || shadow == Shadow::None) return;
 
-  const Vec3 sunlight = _sky.light.direction;
-  if (!Sees(center - sunlight * (center.y / sunlight.y), radius / -sunlight.y)) return;
+  const Reach shade = ShadowReach({center, radius}, _sky.light.direction);
+  if (!Sees(shade.center, shade.radius)) return;
   if (shadow == Shadow::Blob) {
-    AddBlob(*mesh, instance, scale);
+    AddBlob(*mesh, instance, ScaleOf(instance.world));
   } else {
     _shadows.Add(mesh, instance);
   }

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_instance.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -14,6 +15,17 @@ void MeshInstance::SetSlot(int slot, Color color, bool isUnlit) {
   const uint32_t bit = 1U << slot;
   colors[slot] = Pack(color);
   unlitSlots = isUnlit ? unlitSlots | bit : unlitSlots & ~bit;
+}
+
+Reach ReachOf(const Mesh& mesh, const MeshInstance& instance) {
+  const MatrixRows& rows = instance.world;
+  const Vec3 squaredScale(rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2]);
+  const float largestScale = std::sqrt(std::max({squaredScale.x, squaredScale.y, squaredScale.z}));
+  return {TransformPoint(rows, mesh.LocalBounds().Center()), mesh.Radius() * largestScale};
+}
+
+Reach ShadowReach(const Reach& reach, Vec3 sunlight) {
+  return {reach.center - sunlight * (reach.center.y / sunlight.y), reach.radius / -sunlight.y};
 }
 
 void MeshInstance::SetCutout(const Slab& slab) {

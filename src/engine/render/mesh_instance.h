@@ -21,6 +21,12 @@ enum class Shadow {
   Outline,
 };
 
+/// A sphere that holds what is drawn.
+struct Reach {
+  Vec3 center;
+  float radius = 0;
+};
+
 /// One showing of a mesh, laid out as the GPU reads it.
 struct MeshInstance {
   /// With one colour in every slot. The scale must not be negative.
@@ -40,5 +46,10 @@ struct MeshInstance {
   /// A row of the mesh's pose table.
   uint32_t pose = 0;
 };
+
+/// Of the mesh in every pose.
+Reach ReachOf(const Mesh& mesh, const MeshInstance& instance);
+/// Of the shadow on the ground of what lies within the reach, in light that falls along `sunlight`.
+Reach ShadowReach(const Reach& reach, Vec3 sunlight);
 
 }  // namespace engine

@@ -12,13 +12,17 @@ Mat4 View::ViewProjection() const {
          glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
-Frustum::Frustum(const View& view) {
+Frustum::Frustum(const View& view) : Frustum(view, Vec2(-1), Vec2(1)) {}
+
+Frustum::Frustum(const View& view, Vec2 lowerLeft, Vec2 upperRight) {
   const auto plane = [&view](Vec3 localNormal, float offset) {
     const Vec3 normal = view.rotation * glm::normalize(localNormal);
     return Vec4(normal, offset - glm::dot(normal, view.position));
   };
-  _planes = {plane({1, 0, view.spread.x}, 0),  plane({-1, 0, view.spread.x}, 0), plane({0, 1, view.spread.y}, 0),
-             plane({0, -1, view.spread.y}, 0), plane(kForward, -view.nearDepth), plane(-kForward, view.farDepth)};
+  const Vec2 low = lowerLeft * view.spread;
+  const Vec2 high = upperRight * view.spread;
+  _planes = {plane({1, 0, -low.x}, 0),  plane({-1, 0, high.x}, 0),        plane({0, 1, -low.y}, 0),
+             plane({0, -1, high.y}, 0), plane(kForward, -view.nearDepth), plane(-kForward, view.farDepth)};
 }
 
 bool Frustum::Touches(Vec3 center, float radius) const {

@@ -27,6 +27,8 @@ class Frustum {
   /// All of space.
   Frustum() = default;
   explicit Frustum(const View& view);
+  /// Of the part of the picture between those edges, each from -1 at the picture's left or bottom to 1.
+  Frustum(const View& view, Vec2 lowerLeft, Vec2 upperRight);
 
   bool Touches(Vec3 center, float radius) const;
   bool Touches(const Bounds& bounds) const;

@@ -70,8 +70,10 @@ MeshPass::GpuMesh::GpuMesh(const Mesh& mesh) {
 MeshPass::MeshPass()
     : _surface(kSurfaceVertexSource, kSurfaceFragmentSource), _shadow(kShadowVertexSource, kShadowFragmentSource) {}
 
-void MeshPass::Begin(const DrawList& list, const View& view) {
+void MeshPass::Begin(const DrawList& list, const View& view, const Frustum* part) {
   std::erase_if(_meshes, [](const auto& entry) { return entry.first.expired(); });
+  _part = part != nullptr ? std::optional(*part) : std::nullopt;
+  _sunlight = list.Backdrop().light.direction;
   for (const Program* program : {&_surface.plain, &_surface.rigged, &_shadow.plain, &_shadow.rigged}) {
     SetScene(*program, view, list.Backdrop());
   }
@@ -90,7 +92,7 @@ int MeshPass::DrawShadows(const MeshBatches& batches) {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, 1, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  const int calls = Draw(batches, _shadow);
+  const int calls = Draw(batches, _shadow, true);
   glDisable(GL_STENCIL_TEST);
   return calls;
 }
@@ -102,24 +104,39 @@ int MeshPass::DrawSeeThrough(const MeshBatches& batches) {
   return Draw(batches, _surface);
 }
 
-int MeshPass::Draw(const MeshBatches& batches, const Programs& programs) {
+int MeshPass::Draw(const MeshBatches& batches, const Programs& programs, bool areShadows) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   // The world is left-handed.
   glFrontFace(GL_CW);
+  int calls = 0;
   for (const MeshBatch* batch : batches.Batches()) {
+    const std::span<const MeshInstance> instances = InPart(*batch, areShadows);
+    if (instances.empty()) continue;
     GpuMesh& mesh = _meshes.try_emplace(batch->mesh, *batch->mesh).first->second;
     (mesh.poses ? programs.rigged : programs.plain).Use();
     if (mesh.poses) mesh.poses->Bind();
     mesh.array.Bind();
-    mesh.instances.Fill(batch->instances);
+    mesh.instances.Fill(instances);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch->mesh->Indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch->instances.size()));
+                            static_cast<GLsizei>(instances.size()));
+    ++calls;
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
-  return static_cast<int>(batches.Batches().size());
+  return calls;
+}
+
+std::span<const MeshInstance> MeshPass::InPart(const MeshBatch& batch, bool areShadows) {
+  if (!_part) return batch.instances;
+  _inPart.clear();
+  for (const MeshInstance& instance : batch.instances) {
+    const Reach reach = ReachOf(*batch.mesh, instance);
+    const auto [center, radius] = areShadows ? ShadowReach(reach, _sunlight) : reach;
+    if (_part->Touches(center, radius)) _inPart.push_back(instance);
+  }
+  return _inPart;
 }
 
 }  // namespace host::gl

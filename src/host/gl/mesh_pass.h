@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "host/gl/gl_objects.h"
@@ -15,8 +17,9 @@ class MeshPass {
  public:
   MeshPass();
 
-  /// Takes the list's camera and light, and frees the meshes that are gone.
-  void Begin(const DrawList& list, const View& view);
+  /// Takes the list's camera and light, and frees the meshes that are gone. With a part of the view, only what may
+  /// show there is drawn.
+  void Begin(const DrawList& list, const View& view, const Frustum* part = nullptr);
 
   int DrawSolid(const MeshBatches& batches);
   /// Darkens each pixel once, for which it needs a cleared stencil.
@@ -42,11 +45,17 @@ class MeshPass {
     std::optional<Texture> poses;
   };
 
-  int Draw(const MeshBatches& batches, const Programs& programs);
+  int Draw(const MeshBatches& batches, const Programs& programs, bool areShadows = false);
+  /// Those of the batch that may show in the part of the view.
+  std::span<const MeshInstance> InPart(const MeshBatch& batch, bool areShadows);
 
   Programs _surface;
   Programs _shadow;
   std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> _meshes;
+  std::optional<Frustum> _part;
+  Vec3 _sunlight;
+  /// Kept for its room.
+  std::vector<MeshInstance> _inPart;
 };
 
 }  // namespace host::gl

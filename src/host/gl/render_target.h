@@ -26,6 +26,8 @@ class RenderTarget {
 
   const Format& Shape() const { return _format; }
   uint32_t Framebuffer() const { return _framebuffer.Name(); }
+  /// The renderbuffer that holds its colours, which another context of the same share group may read.
+  uint32_t ColorStorage() const { return _renderbuffers.front().Name(); }
 
   /// Draws to the whole of it from now on.
   void Bind() const;

@@ -1,5 +1,8 @@
 #include "host/gl/renderer.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <GLES3/gl3.h>
 
 #include "host/gl/driver.h"
@@ -21,12 +24,17 @@ void Clear(Color color, GLbitfield alsoClear = 0) {
 }
 
 constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+/// Below this, the parts would only take turns.
+constexpr unsigned kLeastThreadsForParts = 8;
 
 }  // namespace
 
 Renderer::Renderer(Edges edges) : _samples(edges == Edges::Hard ? 0 : kSamples) {
   TuneForDriver();
-  if (edges == Edges::Affordable && IsSoftwareDriver()) _budget.emplace(kWorldBudget);
+  if (!IsSoftwareDriver()) return;
+  if (edges == Edges::Affordable) _budget.emplace(kWorldBudget);
+  // Each part's thread works out its own triangles; the driver's threads that fill them in serve all.
+  if (std::thread::hardware_concurrency() >= kLeastThreadsForParts) _parts = WorldParts::ForCurrentContext(2, 2);
 }
 
 void Renderer::Draw(const DrawList& list, const Destination& destination) {
@@ -40,21 +48,15 @@ void Renderer::Draw(const DrawList& list, const Destination& destination) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   glViewport(area.left, area.bottom, area.size.width, area.size.height);
-  _drawCalls += _quads.DrawScreen(list.ScreenQuads(), area.size);
+  _drawCalls += _pass.quads.DrawScreen(list.ScreenQuads(), area.size);
 }
 
 void Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
   const auto start = std::chrono::steady_clock::now();
   const PixelSize size = destination.renderResolution;
   const RenderTarget* const world = BeginWorld(list.Backdrop(), destination);
-
-  _meshes.Begin(list, view);
-  _drawCalls += _meshes.DrawSolid(list.Solid());
-  _drawCalls += _meshes.DrawShadows(list.Shadows());
-  _drawCalls += _sky.Draw(view, list.Backdrop());
-  _drawCalls += _meshes.DrawSeeThrough(list.SeeThrough());
-  _drawCalls +=
-      _quads.DrawWorld(list.WorldQuads(), view.ViewProjection(), size, list.ScreenQuads(), destination.area.size);
+  const GameArea area = destination.area;
+  _drawCalls += DrawWorldPasses(list, view, destination, world ? glm::ivec2() : glm::ivec2(area.left, area.bottom));
 
   if (world != nullptr) {
     const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : *world;
@@ -87,6 +89,24 @@ const RenderTarget* Renderer::BeginWorld(const Sky& sky, const Destination& dest
     glDisable(GL_SCISSOR_TEST);
   }
   return nullptr;
+}
+
+int Renderer::DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination,
+                              glm::ivec2 origin) {
+  const PixelSize size = destination.renderResolution;
+  const PixelSize screen = destination.area.size;
+  if (!_parts || _samples > 0) return _pass.Draw(list, view, size, screen);
+
+  _parts->Begin(list, view, size, screen);
+  const GameArea own = _parts->PartOf(0, size);
+  const Frustum frustum = _parts->FrustumOf(0, view, size);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(origin.x + own.left, origin.y + own.bottom, own.size.width, own.size.height);
+  const int calls = _pass.Draw(list, view, size, screen, &frustum);
+  glDisable(GL_SCISSOR_TEST);
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  return std::max(calls, _parts->Finish(static_cast<uint32_t>(framebuffer), origin));
 }
 
 void Renderer::KeepBudget(std::chrono::steady_clock::time_point start) {

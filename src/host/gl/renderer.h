@@ -2,14 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/render/draw_list.h"
-#include "host/gl/mesh_pass.h"
-#include "host/gl/quad_pass.h"
 #include "host/gl/render_target.h"
-#include "host/gl/sky_pass.h"
 #include "host/gl/time_budget.h"
+#include "host/gl/world_parts.h"
+#include "host/gl/world_pass.h"
 #include "host/window_layout.h"
 
 namespace host::gl {
@@ -44,7 +44,8 @@ class Renderer {
   /// Leaves the destination's framebuffer bound.
   void Draw(const DrawList& list, const Destination& destination);
 
-  /// Of the last picture.
+  /// Of the last picture, in the context that made the most: on a driver that draws on the CPU, the world is
+  /// shared out among several.
   int DrawCalls() const { return _drawCalls; }
 
  private:
@@ -52,14 +53,18 @@ class Renderer {
   /// Binds and clears where the world is drawn. Returns the target that must then be copied to the destination, or
   /// null if the world goes straight there.
   const RenderTarget* BeginWorld(const Sky& sky, const Destination& destination);
+  /// Into the bound framebuffer, whose picture of the world has its lower left corner at `origin`. Returns the
+  /// number of draw calls.
+  int DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination, glm::ivec2 origin);
   void KeepBudget(std::chrono::steady_clock::time_point start);
 
   int _samples;
   /// For the world, while its anti-aliasing is on trial.
   std::optional<TimeBudget> _budget;
-  MeshPass _meshes;
-  SkyPass _sky;
-  QuadPass _quads;
+  /// Also draws the screen's quads.
+  WorldPass _pass;
+  /// On a driver that draws on the CPU.
+  std::unique_ptr<WorldParts> _parts;
   std::optional<RenderTarget> _world;
   /// `_world` with its samples merged.
   std::optional<RenderTarget> _resolved;
