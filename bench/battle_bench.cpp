@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +9,7 @@
 #include "engine/core/class_state.h"
 #include "engine/render/render_loop.h"
 #include "host/offscreen_display.h"
+#include "pairs.h"
 
 namespace bench {
 namespace {
@@ -28,27 +27,16 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Arg(150)->Arg(600)->Iterations(crowd::kMeasuredSeconds)->Unit(benchmark::kMillisecond);
 
-/// A second of `BattleFrame` and then one of `BarePhysics`, over and over, so that each pair meets the machine at one
-/// speed. The counter `ratio` is the median of the pairs' ratios, which holds while the machine's speed drifts.
+/// A second of `BattleFrame` and then one of `BarePhysics`, in turn.
 void BattleOverBare(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   CrowdedBattle battle(state.range());
   BareCrowd bare(state.range());
   for (int second = 0; second < crowd::kSettlingSeconds; ++second) bare.PlaySecond();
-
-  std::vector<double> ratios;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    battle.RunFrames(kSecond);
-    const Clock::time_point middle = Clock::now();
-    bare.PlaySecond();
-    ratios.push_back(std::chrono::duration<double>(middle - start) / (Clock::now() - middle));
-  }
+  ReportRatioOfPairs(
+      state, [&] { return TimeOf([&] { battle.RunFrames(kSecond); }); },
+      [&] { return TimeOf([&] { bare.PlaySecond(); }); });
   battle.Verify();
   bare.Verify();
-  const auto median = ratios.begin() + std::ssize(ratios) / 2;
-  std::ranges::nth_element(ratios, median);
-  state.counters["ratio"] = *median;
 }
 BENCHMARK(BattleOverBare)->Arg(150)->Arg(600)->Iterations(crowd::kMeasuredSeconds)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,8 @@
 #include "engine/core/math.h"
 #include "game_data/game_config.h"
 
-/// The scene that the game and bare Bullet both play: the largest ring that a side can start with, whose north and
-/// south walls are each pushed by half of the units. Positions are relative to the castle.
+/// The scene that the game, the engine's physics alone and bare Bullet all play: the largest ring that a side can start
+/// with, whose north and south walls are each pushed by half of the units. Positions are relative to the castle.
 namespace bench::crowd {
 
 using engine::Vec3;
