@@ -9,6 +9,7 @@
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/cutout_controller.h"
+#include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "host/offscreen_display.h"
@@ -25,6 +26,21 @@ MATCHER_P(IsAbout, expected, fmt::format("is about {} {} {}", expected.r, expect
   *result_listener << fmt::format("{} {} {}", arg.r, arg.g, arg.b);
   return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) < 0.02f;
 }
+
+/// A rectangle over the screen, in pixels from the lower left.
+class ScreenPatch final : public Drawable {
+ public:
+  struct Fields {
+    Rect rect;
+    Color color;
+  };
+  explicit ScreenPatch(Fields fields) : _fields(fields) {}
+
+ private:
+  void Draw(DrawList& list) override { list.ScreenQuads().AddRect({}, _fields.rect, _fields.color); }
+
+  Fields _fields;
+};
 
 /// Looks straight down on white ground.
 class RendererTest : public test_support::EngineTest {
@@ -134,7 +150,7 @@ TEST_F(RendererTest, GroundFadesIntoTheLevelsSky) {
   EXPECT_THAT(SeenAt({0, 100, 0}), IsAbout(kBlue));
 }
 
-TEST_F(RendererTest, WithHardEdgesEveryPartOfThePictureShowsWhatLiesInItAndItsShadow) {
+TEST_F(RendererTest, WithHardEdgesEveryPartOfThePictureShowsWhatLiesInItItsShadowAndTheScreenAbove) {
   // On a driver that draws on the CPU, threads of their own draw the picture's quarters.
   OffscreenDisplay hard(gl::Renderer::Edges::Hard);
   Sky::SetCurrent({.light = {.direction = {1, -1, 0}}});
@@ -144,6 +160,8 @@ TEST_F(RendererTest, WithHardEdgesEveryPartOfThePictureShowsWhatLiesInItAndItsSh
   for (const auto& [place, color] : corners) Add(place, small, color);
   // Across all four quarters, and in the air, so that its shadow falls across two of them.
   Add({-1, 4, 0}, _tile, kGreen, Shadow::Outline);
+  // And over the middle of the screen, a little to the lower left of the tile.
+  Scene::Create("Patch").Add<ScreenPatch>({.rect = {{50, 70}, {64, 84}}, .color = kBlue});
 
   const Picture picture = hard.Capture();
   const auto seenAt = [&](Vec3 point) {
@@ -156,6 +174,9 @@ TEST_F(RendererTest, WithHardEdgesEveryPartOfThePictureShowsWhatLiesInItAndItsSh
   }
   for (const Vec3& shaded : {Vec3(3.5f, 0, -1), Vec3(3.5f, 0, 1)}) EXPECT_THAT(seenAt(shaded), IsAbout(Light().shadow));
   EXPECT_THAT(seenAt({-5, 0, 0}), IsAbout(kWhite));
+  for (const auto& [x, y] : {std::pair(51, 71), {63, 71}, {51, 83}, {63, 83}}) {
+    EXPECT_THAT(picture.At(x, y), IsAbout(kBlue)) << x << " " << y;
+  }
 }
 
 TEST_F(RendererTest, WideWindowGetsDarkBarsBesideThePicture) {

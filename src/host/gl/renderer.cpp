@@ -44,19 +44,22 @@ void Renderer::Draw(const DrawList& list, const Destination& destination) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   if (!view || area.size != destination.size) Clear(kBarColor);
-  if (view) DrawWorld(list, *view, destination);
+  if (view && DrawWorld(list, *view, destination)) return;
 
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
   glViewport(area.left, area.bottom, area.size.width, area.size.height);
   _drawCalls += _pass.quads.DrawScreen(list.ScreenQuads(), area.size);
 }
 
-void Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
+bool Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
   const auto start = std::chrono::steady_clock::now();
   const PixelSize size = destination.renderResolution;
   const RenderTarget* const world = BeginWorld(list.Backdrop(), destination);
   const GameArea area = destination.area;
-  _drawCalls += DrawWorldPasses(list, view, destination, world ? glm::ivec2() : glm::ivec2(area.left, area.bottom));
+  // Straight into the destination, the parts draw the screen's quads too, so that nothing is left to do after them.
+  const bool withScreen = world == nullptr && _parts && _samples == 0;
+  _drawCalls +=
+      DrawWorldPasses(list, view, destination, world ? glm::ivec2() : glm::ivec2(area.left, area.bottom), withScreen);
 
   if (world != nullptr) {
     const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : *world;
@@ -64,6 +67,7 @@ void Renderer::DrawWorld(const DrawList& list, const View& view, const Destinati
     finished.CopyTo(destination.framebuffer, destination.area);
   }
   KeepBudget(start);
+  return withScreen;
 }
 
 const RenderTarget* Renderer::BeginWorld(const Sky& sky, const Destination& destination) {
@@ -91,19 +95,22 @@ const RenderTarget* Renderer::BeginWorld(const Sky& sky, const Destination& dest
   return nullptr;
 }
 
-int Renderer::DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination,
-                              glm::ivec2 origin) {
+int Renderer::DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination, glm::ivec2 origin,
+                              bool withScreen) {
   const PixelSize size = destination.renderResolution;
   const PixelSize screen = destination.area.size;
   if (!_parts || _samples > 0) return _pass.Draw(list, view, size, screen);
 
-  _parts->Begin(list, view, size, screen);
+  _parts->Begin(list, view, size, screen, withScreen);
   const GameArea own = _parts->PartOf(0, size);
   const Frustum frustum = _parts->FrustumOf(0, view, size);
   glEnable(GL_SCISSOR_TEST);
   glScissor(origin.x + own.left, origin.y + own.bottom, own.size.width, own.size.height);
-  const int calls = _pass.Draw(list, view, size, screen, &frustum);
+  int calls = _pass.Draw(list, view, size, screen, &frustum);
+  if (withScreen) calls += _pass.quads.DrawScreen(list.ScreenQuads(), screen);
   glDisable(GL_SCISSOR_TEST);
+  // Filled in while the other parts are at work.
+  glFlush();
   GLint framebuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
   return std::max(calls, _parts->Finish(static_cast<uint32_t>(framebuffer), origin));

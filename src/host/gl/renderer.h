@@ -49,13 +49,15 @@ class Renderer {
   int DrawCalls() const { return _drawCalls; }
 
  private:
-  void DrawWorld(const DrawList& list, const View& view, const Destination& destination);
+  /// Returns whether the screen's quads were drawn with it.
+  bool DrawWorld(const DrawList& list, const View& view, const Destination& destination);
   /// Binds and clears where the world is drawn. Returns the target that must then be copied to the destination, or
   /// null if the world goes straight there.
   const RenderTarget* BeginWorld(const Sky& sky, const Destination& destination);
   /// Into the bound framebuffer, whose picture of the world has its lower left corner at `origin`. Returns the
-  /// number of draw calls.
-  int DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination, glm::ivec2 origin);
+  /// number of draw calls. With `withScreen`, the screen's quads are drawn over the world too.
+  int DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination, glm::ivec2 origin,
+                      bool withScreen);
   void KeepBudget(std::chrono::steady_clock::time_point start);
 
   int _samples;

@@ -61,10 +61,10 @@ Frustum WorldParts::FrustumOf(int index, const View& view, PixelSize size) const
   return {view, lowerLeft, upperRight};
 }
 
-void WorldParts::Begin(const DrawList& list, const View& view, PixelSize size, PixelSize screen) {
+void WorldParts::Begin(const DrawList& list, const View& view, PixelSize size, PixelSize screen, bool withScreen) {
   {
     const std::scoped_lock lock(_mutex);
-    _job = {.list = &list, .view = view, .size = size, .screen = screen};
+    _job = {.list = &list, .view = view, .size = size, .screen = screen, .withScreen = withScreen};
     ++_jobNumber;
     _unfinished = static_cast<int>(_workers.size());
   }
@@ -134,6 +134,7 @@ void WorldParts::Draw(Worker& worker, Canvas& canvas) {
   glViewport(-part.left, -part.bottom, _job.size.width, _job.size.height);
   const Frustum frustum = FrustumOf(worker.index, _job.view, _job.size);
   worker.drawCalls = canvas.pass.Draw(*_job.list, _job.view, _job.size, _job.screen, &frustum);
+  if (_job.withScreen) worker.drawCalls += canvas.pass.quads.DrawScreen(_job.list->ScreenQuads(), _job.screen);
   worker.colorStorage = target.ColorStorage();
   glFinish();
 }

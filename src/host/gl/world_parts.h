@@ -35,8 +35,10 @@ class WorldParts {
   /// The part of the view that it shows.
   Frustum FrustumOf(int index, const View& view, PixelSize size) const;
 
-  /// Has the other parts drawn, while the caller draws the first. The list must stay as it is until `Finish`.
-  void Begin(const DrawList& list, const View& view, PixelSize size, PixelSize screen);
+  /// Has the other parts drawn, while the caller draws the first. The list must stay as it is until `Finish`. With
+  /// `withScreen`, each draws the screen's quads over its part of the world too, which must then be of the screen's
+  /// size.
+  void Begin(const DrawList& list, const View& view, PixelSize size, PixelSize screen, bool withScreen);
   /// Waits for the other parts and copies them into the framebuffer, whose picture of the world has its lower left
   /// corner at `origin`. Rethrows what one of them threw. Returns the most draw calls that one of them made.
   int Finish(uint32_t framebuffer, glm::ivec2 origin);
@@ -47,6 +49,7 @@ class WorldParts {
     View view;
     PixelSize size;
     PixelSize screen;
+    bool withScreen = false;
   };
 
   /// A part other than the first, and the thread that draws it.
