@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
-#include <stdexcept>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -26,7 +27,9 @@ std::unique_ptr<WorldParts> WorldParts::ForCurrentContext(int columns, int rows)
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLContext context = eglGetCurrentContext();
   if (display == EGL_NO_DISPLAY || context == EGL_NO_CONTEXT || columns * rows < 2) return nullptr;
-  return std::unique_ptr<WorldParts>(new WorldParts(display, context, columns, rows));
+  std::unique_ptr<WorldParts> parts(new WorldParts(display, context, columns, rows));
+  // A driver that cannot share, or make a context without a surface, draws on one thread as before.
+  return parts->_hasContexts ? std::move(parts) : nullptr;
 }
 
 WorldParts::WorldParts(void* display, void* sharedContext, int columns, int rows)
@@ -34,6 +37,8 @@ WorldParts::WorldParts(void* display, void* sharedContext, int columns, int rows
   for (int index = 1; index < Count(); ++index) _workers.push_back(std::make_unique<Worker>(index));
   // Only once every worker is in the list, which their threads do not change.
   for (const auto& worker : _workers) worker->thread = std::thread([this, &worker = *worker] { Run(worker); });
+  std::unique_lock lock(_mutex);
+  _done.wait(lock, [this] { return _started == std::ssize(_workers); });
 }
 
 WorldParts::~WorldParts() {
@@ -97,6 +102,12 @@ void WorldParts::Run(Worker& worker) {
   const EGLContext context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, _sharedContext, kVersion.data());
   const bool isCurrent =
       context != EGL_NO_CONTEXT && eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE;
+  {
+    const std::scoped_lock lock(_mutex);
+    _hasContexts = _hasContexts && isCurrent;
+    ++_started;
+  }
+  _done.notify_one();
   std::optional<Canvas> canvas;
   for (uint64_t done = 0;;) {
     {
@@ -106,7 +117,6 @@ void WorldParts::Run(Worker& worker) {
       done = _jobNumber;
     }
     try {
-      if (!isCurrent) throw std::runtime_error("The graphics driver cannot share the drawing among threads.");
       if (!canvas) canvas.emplace();
       Draw(worker, *canvas);
     } catch (...) {

@@ -87,6 +87,9 @@ class WorldParts {
   uint64_t _jobNumber = 0;
   int _unfinished = 0;
   bool _isStopping = false;
+  /// Until each worker has tried to make its context.
+  int _started = 0;
+  bool _hasContexts = true;
 };
 
 }  // namespace host::gl
