@@ -179,6 +179,38 @@ TEST_F(RendererTest, WithHardEdgesEveryPartOfThePictureShowsWhatLiesInItItsShado
   }
 }
 
+TEST_F(RendererTest, WhatStaysStillShowsAsItIsNowInEveryPictureAndHidesAndShadesAsTheRestDoes) {
+  OffscreenDisplay hard(gl::Renderer::Edges::Hard);
+  Sky::SetCurrent({.light = {.direction = {1, -1, 0}}});
+  MeshRenderer& still = Add({-3, 2, 0}, _tile, kRed, Shadow::Outline);
+  still.SetStill(true);
+  // Below the still tile, which hides most of it, and with a shadow that falls partly on the still one's.
+  Add({-3, 1, 1}, _tile, kGreen, Shadow::Outline);
+  const auto expectEachPicture = [&](Color stillColor) {
+    // The first picture after a change draws it all; the next keeps a picture of what is still; the one after uses it.
+    for (int picture = 0; picture < 3; ++picture) {
+      const Picture shown = hard.Capture();
+      const auto seenAt = [&](Vec3 point) {
+        const Vec3 pixel = _camera.WorldToScreenPoint(point);
+        return shown.At(RoundToInt(pixel.x), RoundToInt(pixel.y));
+      };
+      EXPECT_THAT(seenAt({-3, 2, 0}), IsAbout(stillColor)) << picture;
+      EXPECT_THAT(seenAt({-3, 1, 2.5f}), IsAbout(kGreen)) << picture;
+      for (const Vec3& shaded : {Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, -1.5f)}) {
+        EXPECT_THAT(seenAt(shaded), IsAbout(Light().shadow)) << picture << " " << shaded.x;
+      }
+      EXPECT_THAT(seenAt({5, 0, 5}), IsAbout(kWhite)) << picture;
+    }
+  };
+  expectEachPicture(kRed);
+
+  still.SetColorOverride(kBlue);
+  expectEachPicture(kBlue);
+
+  _camera.Object().SetPosition({2, 20, 1});
+  expectEachPicture(kBlue);
+}
+
 TEST_F(RendererTest, WideWindowGetsDarkBarsBesideThePicture) {
   // Drawn apart at a lower resolution and stretched, and drawn straight into a window with depth at its own.
   struct Case {

@@ -69,9 +69,9 @@ class Landscaper {
       const float step = length / static_cast<float>(count);
       for (int index = 0; index < count; ++index) {
         const Vec3 position = (outward - along) * reach + along * (step * static_cast<float>(index));
-        AddPart(parent, "Fence", Shared<FenceMesh>(), {}, Shadow::Outline)
-            .Object()
-            .SetLocal({position, LookRotation(outward), {step / kFenceLength, 1, 1}});
+        MeshRenderer& fence = AddPart(parent, "Fence", Shared<FenceMesh>(), {}, Shadow::Outline);
+        fence.SetStill(true);
+        fence.Object().SetLocal({position, LookRotation(outward), {step / kFenceLength, 1, 1}});
       }
     }
   }
@@ -100,6 +100,7 @@ class Landscaper {
 
   MeshRenderer& Plant(SceneObject& parent, const Asset<Mesh>& mesh, Vec3 position, float scale, Shadow shadow) {
     MeshRenderer& renderer = AddPart(parent, "Scenery", mesh, {}, shadow);
+    renderer.SetStill(true);
     renderer.Object().SetLocal(TurnedAnyWay(position, scale));
     return renderer;
   }
@@ -156,6 +157,7 @@ MeshRenderer& AddGround(SceneObject& parent, const Theme& theme, Vec2 halfSize) 
   // A finger far beyond the map's edge still has to land somewhere.
   constexpr float kTouchable = 2000;
   MeshRenderer& ground = AddPart(parent, "Ground", GroundMesh(halfSize, theme.groundColors));
+  ground.SetStill(true);
   ground.Object().SetLayer(LayerNamed(kGroundLayer));
   ground.Object().SetTag(std::string(kGroundLayer));
   ground.Object().Add<BoxCollider>({.center = -kUp * 0.5f, .size = {kTouchable, 1, kTouchable}});

@@ -14,7 +14,7 @@ void GroundCover::Draw(DrawList& list) {
     const auto covers = [&](const Ref<Courtyard>& courtyard) {
       return courtyard && courtyard->Covers(plant.instance.Position());
     };
-    if (std::ranges::none_of(_courtyards, covers)) list.Add(plant.mesh, plant.instance);
+    if (std::ranges::none_of(_courtyards, covers)) list.AddStill(plant.mesh, plant.instance);
   }
 }
 

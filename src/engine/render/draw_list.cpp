@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <span>
 
 namespace engine {
 namespace {
 
 constexpr uint32_t kOpaque = 0xFF;
+constexpr uint64_t kEmptyHash = 0xCBF29CE484222325;
+
+/// Carries the hash on over the bytes (FNV-1a).
+uint64_t HashOf(std::span<const std::byte> bytes, uint64_t hash) {
+  for (const std::byte byte : bytes) hash = (hash ^ static_cast<uint64_t>(byte)) * 0x100000001B3;
+  return hash;
+}
 
 uint32_t AlphaOf(uint32_t packed) { return packed >> 24U; }
 
@@ -41,7 +49,8 @@ void DrawList::Begin(const std::optional<View>& view, const Sky& sky) {
   if (view) _frustum = Frustum(*view);
   _sky = sky;
   _sky.light.direction = Normalized(sky.light.direction);
-  for (MeshBatches* batches : {&_solid, &_seeThrough, &_shadows}) batches->Clear();
+  for (MeshBatches* batches : {&_solid, &_seeThrough, &_shadows, &_stillSolid}) batches->Clear();
+  _stillKey = kEmptyHash;
   _worldQuads.Clear();
   _screenQuads.Clear();
 }
@@ -51,23 +60,36 @@ void DrawList::End() {
 }
 
 void DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow) {
+  Add(mesh, instance, shadow, _solid);
+}
+
+void DrawList::AddStill(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow) {
+  if (!Add(mesh, instance, shadow, _stillSolid)) return;
+  const uint64_t serial = mesh->Serial();
+  _stillKey = HashOf(std::as_bytes(std::span(&serial, 1)), _stillKey);
+  _stillKey = HashOf(std::as_bytes(std::span(&instance, 1)), _stillKey);
+}
+
+bool DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow, MeshBatches& solid) {
   const auto [center, radius] = ReachOf(*mesh, instance);
   const auto [faintest, strongest] =
       std::ranges::minmax(std::span(instance.colors).first(mesh->SlotCount()), {}, AlphaOf);
-  if (radius == 0 || AlphaOf(strongest) == 0 || IsCutAway(*mesh, instance, center)) return;
+  if (radius == 0 || AlphaOf(strongest) == 0 || IsCutAway(*mesh, instance, center)) return false;
 
   const bool isSolid = AlphaOf(faintest) == kOpaque;
-  if (Sees(center, radius)) (isSolid ? _solid : _seeThrough).Add(mesh, instance);
+  const bool isSeen = Sees(center, radius);
+  if (isSeen) (isSolid ? solid : _seeThrough).Add(mesh, instance);
   const bool isBuried = center.y + radius < 0;
-  if (!isSolid || isBuried || shadow == Shadow::None) return;
+  if (!isSolid || isBuried || shadow == Shadow::None) return isSolid && isSeen;
 
   const Reach shade = ShadowReach({center, radius}, _sky.light.direction);
-  if (!Sees(shade.center, shade.radius)) return;
+  if (!Sees(shade.center, shade.radius)) return isSeen;
   if (shadow == Shadow::Blob) {
     AddBlob(*mesh, instance, ScaleOf(instance.world));
   } else {
     _shadows.Add(mesh, instance);
   }
+  return isSeen;
 }
 
 void DrawList::AddBlob(const Mesh& mesh, const MeshInstance& instance, Vec3 scale) {

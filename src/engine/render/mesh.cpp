@@ -1,12 +1,16 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <utility>
 
 namespace engine {
 namespace {
+
+/// Any thread may make a mesh.
+std::atomic<uint64_t> meshesMade;
 
 Bounds BoundsOf(std::span<const MeshVertex> vertices) {
   if (vertices.empty()) return {};
@@ -59,7 +63,8 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, Pose
       _indices(std::move(indices)),
       _poses(std::move(poses)),
       _bounds(BoundsOf(_vertices)),
-      _radius(std::max(glm::length(_bounds.Size()) / 2, PosedRadius(_vertices, _poses, _bounds.Center()))) {
+      _radius(std::max(glm::length(_bounds.Size()) / 2, PosedRadius(_vertices, _poses, _bounds.Center()))),
+      _serial(++meshesMade) {
   for (const MeshVertex& vertex : _vertices) {
     if (vertex.slot != kNoSlot) _slotCount = std::max(_slotCount, vertex.slot + 1);
   }

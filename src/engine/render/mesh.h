@@ -63,6 +63,8 @@ class Mesh {
   const Bounds& LocalBounds() const { return _bounds; }
   /// Of a sphere about the centre of the bounds that holds the mesh in every pose.
   float Radius() const { return _radius; }
+  /// Differs between any two meshes that the process makes, even where one takes the place of another in memory.
+  uint64_t Serial() const { return _serial; }
 
  private:
   std::vector<MeshVertex> _vertices;
@@ -71,6 +73,7 @@ class Mesh {
   int _slotCount = 1;
   Bounds _bounds;
   float _radius = 0;
+  uint64_t _serial;
 };
 
 }  // namespace engine

@@ -71,7 +71,11 @@ void MeshRenderer::Draw(DrawList& list) {
     instance.SetSlot(slot, ShownColor(slot), _materials[slot]->IsUnlit());
   }
   if (const std::optional<Slab>& cutout = _materials.front()->Cutout()) instance.SetCutout(*cutout);
-  list.Add(_mesh, instance, _shadow);
+  if (_isStill) {
+    list.AddStill(_mesh, instance, _shadow);
+  } else {
+    list.Add(_mesh, instance, _shadow);
+  }
 }
 
 }  // namespace engine

@@ -44,6 +44,11 @@ class MeshRenderer final : public Drawable {
   /// The colour that the slot is drawn in.
   Color ShownColor(int slot) const;
 
+  /// For what stays where it is and as it is, such as scenery: the picture of it may be kept from frame to frame.
+  /// It may still change, at the cost of drawing all that is still anew.
+  bool IsStill() const { return _isStill; }
+  void SetStill(bool isStill) { _isStill = isStill; }
+
   /// The snapshot of a rigged mesh that shows; `MeshAnimator` sets it.
   void SetPose(int pose) { _pose = pose; }
 
@@ -66,6 +71,7 @@ class MeshRenderer final : public Drawable {
   Asset<Mesh> _mesh;
   MaterialSet _materials;
   Shadow _shadow;
+  bool _isStill = false;
   std::optional<Color> _override;
   std::array<std::optional<Color>, kMaxSlots> _slotOverrides;
   int _pose = 0;

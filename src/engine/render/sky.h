@@ -7,6 +7,8 @@ namespace engine {
 
 /// One sun, and the soft light that comes from above and bounces from below.
 struct Light {
+  bool operator==(const Light&) const = default;
+
   /// The way the sunlight travels; it must point down.
   Vec3 direction{0.5f, -0.76f, 0.42f};
   /// An upward face in the default light shows about its own colour.
@@ -19,6 +21,8 @@ struct Light {
 
 /// A level's backdrop and the light under it.
 struct Sky {
+  bool operator==(const Sky&) const = default;
+
   /// The sky that is drawn.
   static const Sky& Current();
   static void SetCurrent(const Sky& sky);

@@ -8,6 +8,8 @@ namespace engine {
 
 /// What a camera sees at one moment.
 struct View {
+  bool operator==(const View&) const = default;
+
   /// A world point in the camera's axes: x right, y up, z its depth.
   Vec3 ToLocal(Vec3 point) const { return glm::conjugate(rotation) * (point - position); }
   /// From the world to clip space, whose depth runs from -1 to 1.

@@ -200,8 +200,15 @@ int QuadPass::DrawWorld(const QuadList& quads, const Mat4& viewProjection, Pixel
   return calls + Draw(_shown, viewProjection, viewport, Pass::World);
 }
 
-int QuadPass::DrawScreen(const QuadList& quads, PixelSize screen) {
-  return Draw(quads.Quads(), ScreenToClip(screen), screen, Pass::Screen);
+int QuadPass::DrawScreen(const QuadList& quads, PixelSize screen, const GameArea* part) {
+  if (part == nullptr) return Draw(quads.Quads(), ScreenToClip(screen), screen, Pass::Screen);
+  const Rect pixels{Vec2(part->left, part->bottom),
+                    Vec2(part->left + part->size.width, part->bottom + part->size.height)};
+  _inPart.clear();
+  for (const Quad& quad : quads.Quads()) {
+    if (Overlap(ScreenBounds(quad), pixels)) _inPart.push_back(quad);
+  }
+  return Draw(_inPart, ScreenToClip(screen), screen, Pass::Screen);
 }
 
 Mat4 QuadPass::ScreenToClip(PixelSize screen) {

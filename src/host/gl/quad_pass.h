@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "host/gl/atlas.h"
 #include "host/gl/gl_objects.h"
+#include "host/window_layout.h"
 
 namespace host::gl {
 
@@ -24,8 +25,9 @@ class QuadPass {
   /// the stencil of the world's picture, whose every pixel the viewport shows.
   int DrawWorld(const QuadList& quads, const Mat4& viewProjection, PixelSize viewport, const QuadList& screenQuads,
                 PixelSize screen);
-  /// The viewport shows the whole screen, at the screen's size.
-  int DrawScreen(const QuadList& quads, PixelSize screen);
+  /// The viewport shows the whole screen, at the screen's size. With a part of the screen, in its pixels from the
+  /// lower left, only the quads that reach into it are drawn.
+  int DrawScreen(const QuadList& quads, PixelSize screen, const GameArea* part = nullptr);
 
  private:
   struct Vertex {
@@ -65,11 +67,12 @@ class QuadPass {
   Buffer _indexBuffer{Buffer::Kind::Indices, Buffer::Usage::EveryFrame};
   VertexArray _vertexArray;
   // Kept for their room, like the vertices: the world's quads that show, where they may show on the screen, the
-  // screen's quads that cover some of them, and what those hide wholly.
+  // screen's quads that cover some of them, what those hide wholly, and the screen's quads in a part.
   std::vector<Quad> _shown;
   std::vector<Rect> _shownBounds;
   std::vector<Quad> _covering;
   std::vector<Rect> _hiders;
+  std::vector<Quad> _inPart;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   Manner _manner;

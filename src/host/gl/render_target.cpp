@@ -38,6 +38,15 @@ void RenderTarget::CopyTo(uint32_t framebuffer, GameArea area) const {
                     area.bottom + area.size.height, GL_COLOR_BUFFER_BIT, area.size == size ? GL_NEAREST : GL_LINEAR);
 }
 
+void RenderTarget::CopyWholeTo(const RenderTarget& other) const {
+  const PixelSize size = _format.size;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Framebuffer());
+  GLbitfield buffers = GL_COLOR_BUFFER_BIT;
+  if (_format.hasDepthAndStencil) buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, buffers, GL_NEAREST);
+}
+
 const RenderTarget& Fit(std::optional<RenderTarget>& kept, RenderTarget::Format format) {
   return kept && kept->Shape() == format ? *kept : kept.emplace(format);
 }

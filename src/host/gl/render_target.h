@@ -33,6 +33,8 @@ class RenderTarget {
   void Bind() const;
   /// Stretches it over an area of another framebuffer. One with samples goes only to a target of its own size.
   void CopyTo(uint32_t framebuffer, GameArea area) const;
+  /// Its colours, depths and stencil, into another of its format.
+  void CopyWholeTo(const RenderTarget& other) const;
 
  private:
   void Attach(uint32_t attachment, uint32_t storage);

@@ -54,20 +54,31 @@ void Renderer::Draw(const DrawList& list, const Destination& destination) {
 bool Renderer::DrawWorld(const DrawList& list, const View& view, const Destination& destination) {
   const auto start = std::chrono::steady_clock::now();
   const PixelSize size = destination.renderResolution;
-  const RenderTarget* const world = BeginWorld(list.Backdrop(), destination);
   const GameArea area = destination.area;
-  // Straight into the destination, the parts draw the screen's quads too, so that nothing is left to do after them.
-  const bool withScreen = world == nullptr && _parts && _samples == 0;
-  _drawCalls +=
-      DrawWorldPasses(list, view, destination, world ? glm::ivec2() : glm::ivec2(area.left, area.bottom), withScreen);
+  if (_parts && _samples == 0) {
+    // Straight into the destination where the picture is of its size, with the screen's quads, so that nothing is
+    // left to do after the parts.
+    const bool isDirect = size == area.size;
+    if (isDirect) {
+      _drawCalls += _parts->Draw(list, view, {.size = size, .screen = area.size, .withScreen = true},
+                                 destination.framebuffer, {area.left, area.bottom});
+    } else {
+      const RenderTarget& world = Fit(_world, {.size = size});
+      _drawCalls += _parts->Draw(list, view, {.size = size, .screen = area.size}, world.Framebuffer(), glm::ivec2());
+      world.CopyTo(destination.framebuffer, area);
+    }
+    return isDirect;
+  }
 
+  const RenderTarget* const world = BeginWorld(list.Backdrop(), destination);
+  _drawCalls += _pass.Draw(list, view, size, area.size);
   if (world != nullptr) {
     const RenderTarget& finished = _samples > 0 ? Fit(_resolved, {.size = size}) : *world;
     if (_samples > 0) world->CopyTo(finished.Framebuffer(), {.size = size});
     finished.CopyTo(destination.framebuffer, destination.area);
   }
   KeepBudget(start);
-  return withScreen;
+  return false;
 }
 
 const RenderTarget* Renderer::BeginWorld(const Sky& sky, const Destination& destination) {
@@ -93,27 +104,6 @@ const RenderTarget* Renderer::BeginWorld(const Sky& sky, const Destination& dest
     glDisable(GL_SCISSOR_TEST);
   }
   return nullptr;
-}
-
-int Renderer::DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination, glm::ivec2 origin,
-                              bool withScreen) {
-  const PixelSize size = destination.renderResolution;
-  const PixelSize screen = destination.area.size;
-  if (!_parts || _samples > 0) return _pass.Draw(list, view, size, screen);
-
-  _parts->Begin(list, view, size, screen, withScreen);
-  const GameArea own = _parts->PartOf(0, size);
-  const Frustum frustum = _parts->FrustumOf(0, view, size);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(origin.x + own.left, origin.y + own.bottom, own.size.width, own.size.height);
-  int calls = _pass.Draw(list, view, size, screen, &frustum);
-  if (withScreen) calls += _pass.quads.DrawScreen(list.ScreenQuads(), screen);
-  glDisable(GL_SCISSOR_TEST);
-  // Filled in while the other parts are at work.
-  glFlush();
-  GLint framebuffer = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  return std::max(calls, _parts->Finish(static_cast<uint32_t>(framebuffer), origin));
 }
 
 void Renderer::KeepBudget(std::chrono::steady_clock::time_point start) {

@@ -54,10 +54,6 @@ class Renderer {
   /// Binds and clears where the world is drawn. Returns the target that must then be copied to the destination, or
   /// null if the world goes straight there.
   const RenderTarget* BeginWorld(const Sky& sky, const Destination& destination);
-  /// Into the bound framebuffer, whose picture of the world has its lower left corner at `origin`. Returns the
-  /// number of draw calls. With `withScreen`, the screen's quads are drawn over the world too.
-  int DrawWorldPasses(const DrawList& list, const View& view, const Destination& destination, glm::ivec2 origin,
-                      bool withScreen);
   void KeepBudget(std::chrono::steady_clock::time_point start);
 
   int _samples;

@@ -18,6 +18,7 @@ namespace host::gl {
 struct WorldParts::Canvas {
   WorldPass pass;
   std::optional<RenderTarget> target;
+  StillPicture still;
 };
 
 WorldParts::Worker::Worker(int place)
@@ -66,32 +67,36 @@ Frustum WorldParts::FrustumOf(int index, const View& view, PixelSize size) const
   return {view, lowerLeft, upperRight};
 }
 
-void WorldParts::Begin(const DrawList& list, const View& view, PixelSize size, PixelSize screen, bool withScreen) {
+int WorldParts::Draw(const DrawList& list, const View& view, const Picture& picture, uint32_t framebuffer,
+                     glm::ivec2 origin) {
   {
     const std::scoped_lock lock(_mutex);
-    _job = {.list = &list, .view = view, .size = size, .screen = screen, .withScreen = withScreen};
+    _job = {.list = &list, .view = view, .picture = picture};
     ++_jobNumber;
     _unfinished = static_cast<int>(_workers.size());
   }
   _wake.notify_all();
-}
-
-int WorldParts::Finish(uint32_t framebuffer, glm::ivec2 origin) {
+  if (!_own) _own = std::make_unique<Canvas>();
+  int mostCalls = DrawPart(0, *_own);
+  // Filled in while the other parts are at work.
+  glFlush();
   {
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _unfinished == 0; });
   }
-  int mostCalls = 0;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  const auto place = [&](int index) {
+    const GameArea part = PartOf(index, picture.size);
+    return GameArea{origin.x + part.left, origin.y + part.bottom, part.size};
+  };
+  _own->target->CopyTo(framebuffer, place(0));
   for (const auto& worker : _workers) {
     if (worker->failure) std::rethrow_exception(std::exchange(worker->failure, nullptr));
     mostCalls = std::max(mostCalls, worker->drawCalls);
-    const GameArea part = PartOf(worker->index, _job.size);
-    const glm::ivec2 corner = origin + glm::ivec2(part.left, part.bottom);
+    const GameArea part = place(worker->index);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, worker->readFramebuffer.Name());
     glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worker->colorStorage);
-    glBlitFramebuffer(0, 0, part.size.width, part.size.height, corner.x, corner.y, corner.x + part.size.width,
-                      corner.y + part.size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, part.size.width, part.size.height, part.left, part.bottom, part.left + part.size.width,
+                      part.bottom + part.size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   return mostCalls;
@@ -118,7 +123,9 @@ void WorldParts::Run(Worker& worker) {
     }
     try {
       if (!canvas) canvas.emplace();
-      Draw(worker, *canvas);
+      worker.drawCalls = DrawPart(worker.index, *canvas);
+      worker.colorStorage = canvas->target->ColorStorage();
+      glFinish();
     } catch (...) {
       worker.failure = std::current_exception();
     }
@@ -135,18 +142,15 @@ void WorldParts::Run(Worker& worker) {
   eglDestroyContext(_display, context);
 }
 
-void WorldParts::Draw(Worker& worker, Canvas& canvas) {
-  const GameArea part = PartOf(worker.index, _job.size);
+int WorldParts::DrawPart(int index, Canvas& canvas) {
+  const Picture& picture = _job.picture;
+  const GameArea part = PartOf(index, picture.size);
   const RenderTarget& target = Fit(canvas.target, {.size = part.size, .hasDepthAndStencil = true});
-  target.Bind();
-  ClearWorld(_job.list->Backdrop().horizon);
-  // The whole picture, of which the target holds this part.
-  glViewport(-part.left, -part.bottom, _job.size.width, _job.size.height);
-  const Frustum frustum = FrustumOf(worker.index, _job.view, _job.size);
-  worker.drawCalls = canvas.pass.Draw(*_job.list, _job.view, _job.size, _job.screen, &frustum);
-  if (_job.withScreen) worker.drawCalls += canvas.pass.quads.DrawScreen(_job.list->ScreenQuads(), _job.screen);
-  worker.colorStorage = target.ColorStorage();
-  glFinish();
+  const Frustum frustum = FrustumOf(index, _job.view, picture.size);
+  int calls = canvas.still.Begin(canvas.pass, *_job.list, _job.view, picture.size, part, frustum, target);
+  calls += canvas.pass.DrawMoving(*_job.list, _job.view, picture.size, picture.screen, &frustum);
+  if (picture.withScreen) calls += canvas.pass.quads.DrawScreen(_job.list->ScreenQuads(), picture.screen, &part);
+  return calls;
 }
 
 }  // namespace host::gl

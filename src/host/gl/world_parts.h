@@ -18,10 +18,20 @@ namespace host::gl {
 
 /// Shares the drawing of the world out among threads, for a driver that draws on the CPU. Such a driver works out
 /// every triangle on the one thread that draws, while the threads that fill them in mostly wait: the picture is cut
-/// into a grid, each part of which another context draws on a thread of its own, into a picture of its own, and the
-/// calling context copies them into place. The first part, at the lower left, is the caller's to draw.
+/// into a grid, each part of which a context draws on a thread of its own, into a picture of its own, and the calling
+/// context copies them into place. The first part, at the lower left, is the caller's to draw. Each part keeps a
+/// picture of what stays still, which spares drawing it again.
 class WorldParts {
  public:
+  /// What is drawn.
+  struct Picture {
+    /// Of the world.
+    PixelSize size;
+    PixelSize screen;
+    /// Each part draws the screen's quads over its world too. The world must then be of the screen's size.
+    bool withScreen = false;
+  };
+
   /// Without a context of the current EGL display that its contexts can share, there is none.
   static std::unique_ptr<WorldParts> ForCurrentContext(int columns, int rows);
 
@@ -35,22 +45,20 @@ class WorldParts {
   /// The part of the view that it shows.
   Frustum FrustumOf(int index, const View& view, PixelSize size) const;
 
-  /// Has the other parts drawn, while the caller draws the first. The list must stay as it is until `Finish`. With
-  /// `withScreen`, each draws the screen's quads over its part of the world too, which must then be of the screen's
-  /// size.
-  void Begin(const DrawList& list, const View& view, PixelSize size, PixelSize screen, bool withScreen);
-  /// Waits for the other parts and copies them into the framebuffer, whose picture of the world has its lower left
-  /// corner at `origin`. Rethrows what one of them threw. Returns the most draw calls that one of them made.
-  int Finish(uint32_t framebuffer, glm::ivec2 origin);
+  /// Draws the parts and copies them into the framebuffer, whose picture of the world has its lower left corner at
+  /// `origin`, over all that was there. Rethrows what one of them threw. Returns the most draw calls that one context
+  /// made.
+  int Draw(const DrawList& list, const View& view, const Picture& picture, uint32_t framebuffer, glm::ivec2 origin);
 
  private:
   struct Job {
     const DrawList* list = nullptr;
     View view;
-    PixelSize size;
-    PixelSize screen;
-    bool withScreen = false;
+    Picture picture;
   };
+
+  /// What a part is drawn with, in the context of the thread that draws it.
+  struct Canvas;
 
   /// A part other than the first, and the thread that draws it.
   struct Worker {
@@ -66,19 +74,18 @@ class WorldParts {
     Handle readFramebuffer;
   };
 
-  /// What a worker's thread draws with, in its own context.
-  struct Canvas;
-
   WorldParts(void* display, void* sharedContext, int columns, int rows);
   void Run(Worker& worker);
-  /// Draws the worker's part of the job.
-  void Draw(Worker& worker, Canvas& canvas);
+  /// Draws that part of the job into the canvas's target. Returns the number of draw calls.
+  int DrawPart(int index, Canvas& canvas);
 
   void* _display;
   void* _sharedContext;
   int _columns;
   int _rows;
   std::vector<std::unique_ptr<Worker>> _workers;
+  /// The caller's, made at its first picture.
+  std::unique_ptr<Canvas> _own;
 
   std::mutex _mutex;
   std::condition_variable _wake;
