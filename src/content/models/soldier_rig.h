@@ -42,6 +42,9 @@ class SoldierRig {
   void AddWork(std::string blowEvent = {});
 
   Asset<RiggedMesh> Bake(const MeshBuilder& shapes) const { return _rig.Bake(shapes); }
+  Asset<RiggedMesh> Bake(const MeshBuilder& shapes, const MeshBuilder& plainer, float belowPixels) const {
+    return _rig.Bake(shapes, plainer, belowPixels);
+  }
 
  private:
   using Motion = void (SoldierRig::*)(Pose& pose, float progress) const;

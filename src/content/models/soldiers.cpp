@@ -110,39 +110,53 @@ void AddGiantHead(MeshBuilder& mesh, const SoldierRig& rig) {
   });
 }
 
+/// Where the radius of a soldier's reach, which holds it in every pose, is fewer pixels than this, fewer sides to its
+/// round parts look the same: their edges move by about a quarter of a pixel at most.
+constexpr float kPlainerBelowPixels = 24;
+
+/// With a plainer stand-in, for the crowds of small soldiers far off.
+template <class Shapes>
+Asset<RiggedMesh> Bake(const SoldierRig& rig, const Shapes& add) {
+  MeshBuilder mesh;
+  add(mesh);
+  MeshBuilder plainer;
+  add(plainer.Plainer());
+  return rig.Bake(mesh, plainer, kPlainerBelowPixels);
+}
+
 }  // namespace
 
 Asset<RiggedMesh> GruntMesh() {
   SoldierRig rig(kLittle);
   rig.AddUnitClips();
   rig.AddPunch();
-  MeshBuilder mesh;
-  AddLittleBody(mesh, rig);
-  AddHelmet(mesh, rig);
-  return rig.Bake(mesh);
+  return Bake(rig, [&](MeshBuilder& mesh) {
+    AddLittleBody(mesh, rig);
+    AddHelmet(mesh, rig);
+  });
 }
 
 Asset<RiggedMesh> GiantMesh() {
   SoldierRig rig(kHuge);
   rig.AddUnitClips();
   rig.AddPunch();
-  MeshBuilder mesh;
-  AddGiantLimbs(mesh, rig);
-  AddGiantTorso(mesh, rig);
-  AddGiantHead(mesh, rig);
-  return rig.Bake(mesh);
+  return Bake(rig, [&](MeshBuilder& mesh) {
+    AddGiantLimbs(mesh, rig);
+    AddGiantTorso(mesh, rig);
+    AddGiantHead(mesh, rig);
+  });
 }
 
 Asset<RiggedMesh> ArcherMesh() {
   SoldierRig rig(kLittle);
   rig.AddUnitClips();
   const Bone bow = rig.AddShot();
-  MeshBuilder mesh;
-  AddLittleBody(mesh, rig);
-  AddCap(mesh, rig);
-  AddQuiver(mesh, rig);
-  mesh.Bind(bow).At(ArcherBowPlace(), [&] { AddBow(mesh); });
-  return rig.Bake(mesh);
+  return Bake(rig, [&](MeshBuilder& mesh) {
+    AddLittleBody(mesh, rig);
+    AddCap(mesh, rig);
+    AddQuiver(mesh, rig);
+    mesh.Bind(bow).At(ArcherBowPlace(), [&] { AddBow(mesh); });
+  });
 }
 
 Transform ArcherBowPlace() { return Placed(LeftOf(kLittle.Hand()), {0, 0, 38}); }

@@ -30,7 +30,13 @@ Bone Rig::AddBone(std::string name, Vec3 pivot, Bone parent) {
   return static_cast<Bone>(_joints.size() - 1);
 }
 
-Asset<RiggedMesh> Rig::Bake(const MeshBuilder& shapes) const {
+Asset<RiggedMesh> Rig::Bake(const MeshBuilder& shapes) const { return Bake(shapes, nullptr, 0); }
+
+Asset<RiggedMesh> Rig::Bake(const MeshBuilder& shapes, const MeshBuilder& plainer, float belowPixels) const {
+  return Bake(shapes, &plainer, belowPixels);
+}
+
+Asset<RiggedMesh> Rig::Bake(const MeshBuilder& shapes, const MeshBuilder* plainer, float belowPixels) const {
   RiggedMesh baked;
   for (const Joint& joint : _joints) baked.boneNames.push_back(joint.name);
   AddSnapshot(Pose(_joints.size()), baked.motions);
@@ -41,7 +47,9 @@ Asset<RiggedMesh> Rig::Bake(const MeshBuilder& shapes) const {
   if (table.Count() > kMostSnapshots) {
     throw std::length_error(fmt::format("A rig's clips take {} snapshots of {}.", table.Count(), kMostSnapshots));
   }
-  baked.mesh = shapes.Build(std::move(table));
+  StandIn standIn{.belowPixels = belowPixels};
+  if (plainer != nullptr) standIn.mesh = plainer->Build(table);
+  baked.mesh = shapes.Build(std::move(table), std::move(standIn));
   return std::make_shared<const RiggedMesh>(std::move(baked));
 }
 

@@ -55,8 +55,9 @@ class Rig {
   Bone AddBone(std::string name, Vec3 pivot, Bone parent = Bone::Root);
   void AddClip(Clip clip) { _clips.push_back(std::move(clip)); }
 
-  /// Throws if the clips are too long.
+  /// Throws if the clips are too long. With `plainer` shapes, they stand in where the mesh shows small.
   Asset<RiggedMesh> Bake(const MeshBuilder& shapes) const;
+  Asset<RiggedMesh> Bake(const MeshBuilder& shapes, const MeshBuilder& plainer, float belowPixels) const;
 
  private:
   struct Joint {
@@ -65,6 +66,7 @@ class Rig {
     Bone parent = Bone::Root;
   };
 
+  Asset<RiggedMesh> Bake(const MeshBuilder& shapes, const MeshBuilder* plainer, float belowPixels) const;
   RiggedMesh::Clip BakeClip(const Clip& clip, std::vector<Transform>& motions) const;
   void AddSnapshot(const Pose& pose, std::vector<Transform>& motions) const;
 

@@ -44,9 +44,12 @@ Asset<Mesh> MakeBlob() {
 
 }  // namespace
 
-void DrawList::Begin(const std::optional<View>& view, const Sky& sky) {
+void DrawList::Begin(const std::optional<View>& view, const Sky& sky, PixelSize picture) {
   _view = view;
-  if (view) _frustum = Frustum(*view);
+  if (view) {
+    _frustum = Frustum(*view);
+    _pixelsPerUnit = static_cast<float>(picture.height) / 2 / view->spread.y;
+  }
   _sky = sky;
   _sky.light.direction = Normalized(sky.light.direction);
   for (MeshBatches* batches : {&_solid, &_seeThrough, &_shadows, &_stillSolid}) batches->Clear();
@@ -78,7 +81,8 @@ bool DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow
 
   const bool isSolid = AlphaOf(faintest) == kOpaque;
   const bool isSeen = Sees(center, radius);
-  if (isSeen) (isSolid ? solid : _seeThrough).Add(mesh, instance);
+  const Asset<Mesh>& shown = ShowsSmall(*mesh, center, radius) ? mesh->Distant().mesh : mesh;
+  if (isSeen) (isSolid ? solid : _seeThrough).Add(shown, instance);
   const bool isBuried = center.y + radius < 0;
   if (!isSolid || isBuried || shadow == Shadow::None) return isSolid && isSeen;
 
@@ -87,9 +91,16 @@ bool DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow
   if (shadow == Shadow::Blob) {
     AddBlob(*mesh, instance, ScaleOf(instance.world));
   } else {
-    _shadows.Add(mesh, instance);
+    _shadows.Add(shown, instance);
   }
   return isSeen;
+}
+
+bool DrawList::ShowsSmall(const Mesh& mesh, Vec3 center, float radius) const {
+  const StandIn& standIn = mesh.Distant();
+  if (!standIn.mesh) return false;
+  const float depth = _view->ToLocal(center).z;
+  return depth > 0 && radius * _pixelsPerUnit < standIn.belowPixels * depth;
 }
 
 void DrawList::AddBlob(const Mesh& mesh, const MeshInstance& instance, Vec3 scale) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/mesh_batches.h"
 #include "engine/render/quad_list.h"
+#include "engine/render/screen.h"
 #include "engine/render/sky.h"
 #include "engine/render/view.h"
 
@@ -16,12 +17,13 @@ namespace engine {
 /// where the meshes do: a label in the world passes under the interface and under a dim as under a card.
 class DrawList {
  public:
-  /// Empties the list. Without a view, only the screen quads show.
-  void Begin(const std::optional<View>& view, const Sky& sky);
+  /// Empties the list. Without a view, only the screen quads show. The world's picture has that size.
+  void Begin(const std::optional<View>& view, const Sky& sky, PixelSize picture);
   /// Puts what was added in drawing order.
   void End();
 
   /// Leaves out what cannot be seen. An instance with an alpha below 1 in any slot is see-through and has no shadow.
+  /// Where a mesh shows small enough, its stand-in is drawn instead.
   void Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow = Shadow::None);
   /// The same for what stays as it is from frame to frame, such as scenery. It may still change.
   void AddStill(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow = Shadow::None);
@@ -53,8 +55,13 @@ class DrawList {
   bool Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow shadow, MeshBatches& solid);
   void AddBlob(const Mesh& mesh, const MeshInstance& instance, Vec3 scale);
 
+  /// Whether the mesh has a stand-in, and shows small enough for it.
+  bool ShowsSmall(const Mesh& mesh, Vec3 center, float radius) const;
+
   std::optional<View> _view;
   Frustum _frustum;
+  /// Across something of size 1 at a depth of 1.
+  float _pixelsPerUnit = 0;
   Sky _sky;
   MeshBatches _solid;
   MeshBatches _seeThrough;

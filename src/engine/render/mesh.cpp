@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -58,13 +59,18 @@ uint32_t Pack(Color color) {
   return byte(color.r) | byte(color.g) << 8U | byte(color.b) << 16U | byte(color.a) << 24U;
 }
 
-Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, PoseTable poses)
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, PoseTable poses, StandIn standIn)
     : _vertices(std::move(vertices)),
       _indices(std::move(indices)),
       _poses(std::move(poses)),
       _bounds(BoundsOf(_vertices)),
       _radius(std::max(glm::length(_bounds.Size()) / 2, PosedRadius(_vertices, _poses, _bounds.Center()))),
+      _standIn(std::move(standIn)),
       _serial(++meshesMade) {
+  if (_standIn.mesh &&
+      (_standIn.mesh->Poses().Count() != _poses.Count() || _standIn.mesh->Poses().boneCount != _poses.boneCount)) {
+    throw std::invalid_argument("A mesh's stand-in must have the same poses.");
+  }
   for (const MeshVertex& vertex : _vertices) {
     if (vertex.slot != kNoSlot) _slotCount = std::max(_slotCount, vertex.slot + 1);
   }

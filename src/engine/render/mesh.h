@@ -44,12 +44,23 @@ struct PoseTable {
   std::vector<MatrixRows> bones;
 };
 
+class Mesh;
+
+/// What is drawn in a mesh's place where it shows small: a plainer mesh, with the same slots and poses, that looks the
+/// same from there.
+struct StandIn {
+  std::shared_ptr<const Mesh> mesh;
+  /// It stands in where the radius of the mesh's reach covers fewer pixels than this.
+  float belowPixels = 0;
+};
+
 /// Triangles that never change, shared as an `Asset<Mesh>`. `MeshBuilder` makes them. All that share one mesh are
 /// drawn together, so build each once.
 class Mesh {
  public:
   /// The front of a triangle a, b, c faces along cross(b - a, c - a).
-  Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, PoseTable poses = {});
+  /// Throws for a stand-in whose poses differ in number.
+  Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, PoseTable poses = {}, StandIn standIn = {});
 
   std::span<const MeshVertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
@@ -65,6 +76,8 @@ class Mesh {
   float Radius() const { return _radius; }
   /// Differs between any two meshes that the process makes, even where one takes the place of another in memory.
   uint64_t Serial() const { return _serial; }
+  /// Without a mesh if there is none.
+  const StandIn& Distant() const { return _standIn; }
 
  private:
   std::vector<MeshVertex> _vertices;
@@ -73,6 +86,7 @@ class Mesh {
   int _slotCount = 1;
   Bounds _bounds;
   float _radius = 0;
+  StandIn _standIn;
   uint64_t _serial;
 };
 

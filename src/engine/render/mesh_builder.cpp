@@ -114,6 +114,11 @@ MeshBuilder& MeshBuilder::Mottle(float share) {
   return *this;
 }
 
+MeshBuilder& MeshBuilder::Plainer() {
+  _isPlainer = true;
+  return *this;
+}
+
 Vec3 MeshBuilder::Place(Vec3 corner) const {
   if (_brush.jitter > 0) {
     // Seeded by the place, so that faces stay joined.
@@ -141,10 +146,11 @@ MeshBuilder& MeshBuilder::Face(std::span<const Vec3> corners) {
   return *this;
 }
 
-Asset<Mesh> MeshBuilder::Build(PoseTable poses) const {
+Asset<Mesh> MeshBuilder::Build(PoseTable poses, StandIn standIn) const {
   Welder welder;
   for (size_t first = 0; first < _corners.size(); first += 3) welder.Add(std::span(_corners).subspan(first).first<3>());
-  return std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(poses));
+  return std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(poses),
+                                      std::move(standIn));
 }
 
 }  // namespace engine

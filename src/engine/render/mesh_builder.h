@@ -42,6 +42,8 @@ class MeshBuilder {
   MeshBuilder& Jitter(float distance, uint64_t seed = 0);
   /// Makes each face darker by up to that share.
   MeshBuilder& Mottle(float share);
+  /// From here on, round shapes take a quarter fewer sides, and at least 3: for a stand-in seen from afar.
+  MeshBuilder& Plainer();
 
   // A block places the shapes that its function adds. Blocks nest.
 
@@ -107,7 +109,7 @@ class MeshBuilder {
   MeshBuilder& Face(std::initializer_list<Vec3> corners) { return Face(std::span(corners)); }
 
   /// `Rig::Bake` supplies the poses of a rigged mesh.
-  Asset<Mesh> Build(PoseTable poses = {}) const;
+  Asset<Mesh> Build(PoseTable poses = {}, StandIn standIn = {}) const;
 
  private:
   struct Brush {
@@ -135,6 +137,7 @@ class MeshBuilder {
   Vec3 Place(Vec3 corner) const;
 
   Brush _brush;
+  bool _isPlainer = false;
   RandomStream _mottling;
   /// Three for each triangle.
   std::vector<MeshVertex> _corners;

@@ -121,6 +121,7 @@ void MeshBuilder::AddBevels(Vec3 center, Vec3 half, float bevel) {
 }
 
 MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, int sides) {
+  if (_isPlainer) sides = std::max(3, sides - sides / 4);
   const auto turned = [&](Vec2 point, int side) {
     const Vec2 way = OnCircle(360.0f * (static_cast<float>(side % sides) + 0.5f) / static_cast<float>(sides));
     return base + Vec3(way.y * point.x, point.y, way.x * point.x);

@@ -37,7 +37,7 @@ void RenderLoop::Run() {
 const DrawList& RenderLoop::BuildList() {
   CatchUp();
   const Ref<Camera> camera = Camera::Main();
-  _list.Begin(camera ? std::optional(camera->CurrentView()) : std::nullopt, Sky::Current());
+  _list.Begin(camera ? std::optional(camera->CurrentView()) : std::nullopt, Sky::Current(), Screen::RenderResolution());
   for (Drawable* drawable : _drawables) Guarded("drawing", [&] { drawable->Draw(_list); });
   ClassState<CanvasStack>().Draw(_list);
   _list.End();

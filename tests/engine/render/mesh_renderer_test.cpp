@@ -1,5 +1,9 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/render_loop.h"
@@ -90,6 +94,50 @@ TEST_F(MeshRendererTest, SeeThroughMeshesAreDrawnFromFarToNear) {
   std::vector<float> depths;
   for (const MeshInstance& instance : batches[0]->instances) depths.push_back(instance.Position().z);
   EXPECT_THAT(depths, ElementsAre(40, 30, 20));
+}
+
+TEST_F(MeshRendererTest, StillMeshesComeFirstWithAKeyThatChangesWhenTheyDo) {
+  MeshRenderer& still = AddBox({0, 0, 20}, {}, Shadow::Outline);
+  still.SetStill(true);
+  AddBox({2, 0, 30}).SetStill(true);
+  MeshRenderer& moving = AddBox({-2, 0, 25});
+  const DrawList& list = Drawn();
+  EXPECT_EQ(list.StillSolid().InstanceCount(), 2);
+  EXPECT_EQ(list.Solid().InstanceCount(), 1);
+  EXPECT_EQ(list.Shadows().InstanceCount(), 1) << "Shadows fall on all below them, still or not.";
+
+  const uint64_t first = Drawn().StillKey();
+  moving.Object().SetPosition({-3, 0, 25});
+  EXPECT_EQ(Drawn().StillKey(), first);
+  const std::vector<std::function<void()>> changes{
+      [&] { still.SetColorOverride(kRed); },
+      [&] { still.Object().SetPosition({0, 0, 21}); },
+      [&] { still.SetPose(1); },
+      [&] { still.Object().SetActive(false); },
+  };
+  uint64_t last = first;
+  for (const auto& change : changes) {
+    change();
+    const uint64_t key = Drawn().StillKey();
+    EXPECT_NE(key, last);
+    last = key;
+  }
+}
+
+TEST_F(MeshRendererTest, AStandInIsDrawnWhereTheMeshShowsSmall) {
+  const Asset<Mesh> plain = MeshBuilder().Box({0, 1, 0}, {1, 2, 4}).Build();
+  const Asset<Mesh> fine = MeshBuilder().Slot(1).Box({0, 1, 0}, {1, 2, 4}).Build({}, {plain, 20});
+  Scene::Create("Near", {0, 0, 10}).Add<MeshRenderer>({fine, {}, Shadow::Outline});
+  Scene::Create("Far", {0, 0, 250}).Add<MeshRenderer>({fine, {}, Shadow::Outline});
+  for (const MeshBatches* batches : {&Drawn().Solid(), &Drawn().Shadows()}) {
+    ASSERT_EQ(batches->Batches().size(), 2);
+    for (const MeshBatch* batch : batches->Batches()) {
+      EXPECT_EQ(batch->mesh, batch->instances.at(0).Position().z < 100 ? fine : plain);
+    }
+  }
+
+  PoseTable poses{.boneCount = 1, .bones = {MatrixRows()}};
+  EXPECT_THROW(Mesh({}, {}, std::move(poses), {plain, 20}), std::invalid_argument) << "Its poses differ.";
 }
 
 }  // namespace
