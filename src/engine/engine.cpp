@@ -3,12 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "engine/animation/mesh_animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/event.h"
 #include "engine/core/fault.h"
 #include "engine/input/input_state.h"
 #include "engine/network/http.h"
 #include "engine/physics/simulation.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_loop.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scene_graph.h"
@@ -82,7 +84,9 @@ void Engine::RunFrame() {
   routines.Resume(RoutinePhase::Frame);
   ClassState<TweenScheduler>().Advance();
   components.Run(FrameHook::UpdateAnimation);
+  MeshAnimator::AnimateAll();
   components.Run(FrameHook::LateUpdate);
+  ParticleSystem::EmitAll();
   components.Run(FrameHook::MoveCamera);
   ClassState<CanvasStack>().Arrange();
   ClassState<RenderLoop>().Run();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,11 +31,13 @@ constexpr std::array<std::pair<int, std::string_view>, 3> kWarnings{{
     {10, "10 secs left!"},
 }};
 
-std::string ClockText(float seconds) {
+/// The whole seconds that the clock shows, to the nearest millisecond below.
+int64_t ShownSeconds(float seconds) {
   constexpr int kMilliseconds = 1000;
-  const int64_t whole = std::llround(static_cast<double>(seconds) * kMilliseconds) / kMilliseconds;
-  return fmt::format("{:02}:{:02}", whole / kMinute % kMinute, whole % kMinute);
+  return std::llround(static_cast<double>(seconds) * kMilliseconds) / kMilliseconds;
 }
+
+std::string ClockText(int64_t whole) { return fmt::format("{:02}:{:02}", whole / kMinute % kMinute, whole % kMinute); }
 
 }  // namespace
 
@@ -49,7 +52,9 @@ void DefeatTimerElement::OnToggle(bool shown) const { _fields.content->SetActive
 void DefeatTimerElement::UpdateText(float timeSeconds) {
   const bool isUrgent = timeSeconds < kUrgentBelow;
   const bool isWholeMinute = std::fmod(timeSeconds, static_cast<float>(kMinute)) < 1;
-  _timerText->SetText(ClockText(timeSeconds));
+  // The time comes every frame, but the text changes once a second.
+  const int64_t whole = ShownSeconds(timeSeconds);
+  if (std::exchange(_shownSeconds, whole) != whole) _timerText->SetText(ClockText(whole));
   _timerText->SetColor(isUrgent ? kUrgentColor : kWhite);
   if ((isUrgent || isWholeMinute) && !_tween.IsPlaying()) _tween = Pulse(this, _timerText->Object());
   ShowTimeInfo(RoundToInt(std::trunc(timeSeconds)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "app_shell/layer.h"
@@ -35,6 +37,8 @@ class DefeatTimerElement final : public Component {
   Tween _tween;
   /// A warning is given as its second begins: asked for in every frame, the banner would not get to pop in.
   int _lastSecond = -1;
+  /// What the text shows, once it shows a time.
+  std::optional<int64_t> _shownSeconds;
 };
 
 }  // namespace app_shell

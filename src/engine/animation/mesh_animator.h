@@ -39,23 +39,31 @@ class MeshAnimator final : public Component, public LaggingLooks {
   /// From its start, even if it is playing. Throws for a clip that the model does not have.
   void Play(std::string_view clip);
   /// Empty before the first clip. One that has ended holds its last pose.
-  std::string_view CurrentClip() const { return _clip != nullptr ? _clip->name : std::string_view(); }
+  std::string_view CurrentClip() const {
+    const RiggedMesh::Clip* clip = Head().clip;
+    return clip != nullptr ? clip->name : std::string_view();
+  }
 
   /// 1 is normal and 0 holds the pose. It stays from clip to clip.
-  float Speed() const { return _player.Speed(); }
+  float Speed() const { return Head().player.Speed(); }
   /// Also ends any following.
   void SetSpeed(float speed) {
-    _speedSource = {};
-    _player.SetSpeed(speed);
+    Playhead& head = Head();
+    head.speedSource = {};
+    head.player.SetSpeed(speed);
   }
   /// Plays at `perSpeed` times the body's speed, as it stands when each frame's animation runs, until `SetSpeed` or
   /// `HoldSpeed`.
   void FollowSpeedOf(const Rigidbody& body, float perSpeed);
   /// Stops following, at the speed that it last followed.
-  void HoldSpeed() { _speedSource = {}; }
+  void HoldSpeed() { Head().speedSource = {}; }
 
   /// Raised with the name of each event that the clip reaches, at any speed. The followers stand in this frame's pose.
   Event<const std::string&>& EventReached() { return _eventReached; }
+
+  /// Moves every enabled animator on by the frame, in the order in which they were enabled: the engine calls it once
+  /// a frame, after the components' own animation.
+  static void AnimateAll();
 
  private:
   struct Attachment {
@@ -64,24 +72,44 @@ class MeshAnimator final : public Component, public LaggingLooks {
     Transform rest;
   };
 
+  /// What each frame reads and writes of one animator. While it is enabled it lies in the engine's dense array of
+  /// them, which each frame walks in one pass; otherwise the component keeps it.
+  struct Playhead {
+    /// Empty for a gap that a disabled animator left, which the next pass closes.
+    MeshAnimator* animator = nullptr;
+    /// Points into the model.
+    const RiggedMesh::Clip* clip = nullptr;
+    ClipPlayer player;
+    Ref<const Rigidbody> speedSource;
+    float speedPerSpeed = 0;
+    /// Whether the renderer shows the pose of the clip where it stands.
+    bool isPoseShown = true;
+    bool isWaitingForPicture = false;
+    /// Whether a frame poses followers, which the pass otherwise need not look for.
+    bool hasFollowers = false;
+    /// Disabled while the pass ran: it leaves once the pass is done.
+    bool isLeaving = false;
+  };
+  struct Pass;
+
   void Awake() override;
-  void UpdateAnimation() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void CatchUp() override;
-  int Pose() const { return _clip->PoseAt(_player.Progress()); }
+
+  /// The playhead as it stands, wherever it is kept.
+  Playhead& Head() const;
+  /// A frame of its playhead, which lies in the pass.
+  void Animate(float seconds);
+  int Pose() const;
   void ShowPose();
   void PoseFollowers();
-  void FollowSpeed();
+  static void FollowSpeed(Playhead& head);
 
-  // What each frame reads comes first, so that it shares as few cache lines as it can with the rest.
-  /// Points into the model.
-  const RiggedMesh::Clip* _clip = nullptr;
-  ClipPlayer _player;
-  Ref<const Rigidbody> _speedSource;
-  float _speedPerSpeed = 0;
+  /// Where the playhead lies in the pass, or -1 while it is kept here in `_idle`.
+  int32_t _passIndex = -1;
+  mutable Playhead _idle;
   std::vector<Attachment> _attachments;
-  /// Whether the renderer shows the pose of the clip where it stands.
-  bool _isPoseShown = true;
-  bool _isWaitingForPicture = false;
   Asset<RiggedMesh> _model;
   Ref<MeshRenderer> _renderer;
   Event<const std::string&> _eventReached;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/class_state.h"
+#include "engine/core/fault.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
@@ -80,8 +81,15 @@ void ForEachSystem(const SceneObject& root, const Function& function) {
 
 }  // namespace
 
+/// The flows of all playing systems, walked once a frame. A system that stops playing leaves, and the last takes its
+/// place: the systems do not depend on one another, so their order does not matter.
+struct ParticleSystem::Pass {
+  std::vector<Flow> flows;
+};
+
 ParticleSystem::ParticleSystem(Fields effect) : _effect(CheckedEffect(std::move(effect))), _births(_effect) {
-  _emission = {
+  _idle.system = this;
+  _idle.emission = {
       .perSecond = _effect.perSecond,
       .perUnit = _effect.perUnit,
       .duration = _effect.duration,
@@ -89,7 +97,7 @@ ParticleSystem::ParticleSystem(Fields effect) : _effect(CheckedEffect(std::move(
       .burstCount = static_cast<uint32_t>(_effect.bursts.size()),
       .loops = _effect.loops,
   };
-  _particles.reserve(MostAlive(_effect));
+  _idle.particles.reserve(MostAlive(_effect));
 }
 
 void ParticleSystem::Play() {
@@ -97,84 +105,131 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-  ForEachSystem(Object(), [](ParticleSystem& system) { system._isEmitting = false; });
+  ForEachSystem(Object(), [](ParticleSystem& system) { system.State().isEmitting = false; });
 }
 
 void ParticleSystem::Clear() {
   ForEachSystem(Object(), [](ParticleSystem& system) {
-    system._particles.clear();
-    system._hatched = 0;
-    system._backlogStart = system._backlogEnd;
+    Flow& flow = system.State();
+    flow.particles.clear();
+    flow.hatched = 0;
+    flow.backlogStart = flow.backlogEnd;
   });
 }
 
 std::span<const Particle> ParticleSystem::Particles() const {
   CatchUp();
-  return _particles;
+  return State().particles;
 }
 
-void ParticleSystem::OnAttached() { _carrier = Object().Parent().Get(); }
+void ParticleSystem::EmitAll() {
+  std::vector<Flow>& flows = ClassState<Pass>().flows;
+  const float seconds = Time::Delta();
+  // A frame counts among the systems' own only if one of them plays in it.
+  std::optional<uint32_t> frame;
+  double clock = 0;
+  for (size_t index = 0; index < flows.size();) {
+    Flow& flow = flows[index];
+    if (!flow.isEmitting && flow.particles.empty()) {
+      // The last flow moves here and is walked next.
+      flow.system->LeavePass();
+      continue;
+    }
+    if (!frame) {
+      FrameLengths& frames = ClassState<FrameLengths>();
+      frame = frames.Note(Time::FrameCount(), seconds);
+      clock = frames.Clock();
+    }
+    Guarded("LateUpdate", [&] { flow.system->Advance(flow, seconds, *frame, clock); });
+    ++index;
+  }
+}
 
-void ParticleSystem::OnParentChanged(Keep /*kept*/) { _carrier = Object().Parent().Get(); }
+ParticleSystem::Flow& ParticleSystem::State() const {
+  return _passIndex < 0 ? _idle : ClassState<Pass>().flows[static_cast<size_t>(_passIndex)];
+}
+
+void ParticleSystem::JoinPass() {
+  if (_passIndex >= 0) return;
+  std::vector<Flow>& flows = ClassState<Pass>().flows;
+  _passIndex = static_cast<int32_t>(flows.size());
+  flows.push_back(std::move(_idle));
+}
+
+void ParticleSystem::LeavePass() {
+  if (_passIndex < 0) return;
+  std::vector<Flow>& flows = ClassState<Pass>().flows;
+  const auto index = static_cast<size_t>(std::exchange(_passIndex, -1));
+  _idle = std::move(flows[index]);
+  if (index + 1 != flows.size()) {
+    flows[index] = std::move(flows.back());
+    flows[index].system->_passIndex = static_cast<int32_t>(index);
+  }
+  flows.pop_back();
+}
+
+void ParticleSystem::OnAttached() {
+  Flow& flow = State();
+  flow.carrier = Object().Parent().Get();
+  flow.local = &Object().Local();
+}
+
+void ParticleSystem::OnParentChanged(Keep /*kept*/) { State().carrier = Object().Parent().Get(); }
 
 void ParticleSystem::OnEnable() {
   Drawable::OnEnable();
-  _random = RandomStream(_random.Bits() + static_cast<uint64_t>(InstanceId()));
+  Flow& flow = State();
+  flow.random = RandomStream(flow.random.Bits() + static_cast<uint64_t>(InstanceId()));
   if (_effect.playsOnEnable) BeginEmission();
 }
 
 void ParticleSystem::OnDisable() {
   Drawable::OnDisable();
-  _isEmitting = false;
-  _particles.clear();
-  _hatched = 0;
-  _backlogStart = _backlogEnd;
+  LeavePass();
+  _idle.isEmitting = false;
+  _idle.particles.clear();
+  _idle.hatched = 0;
+  _idle.backlogStart = _idle.backlogEnd;
 }
 
-void ParticleSystem::LateUpdate() {
-  // A crowd of spent effects waits in the pools: they are passed over until one plays again.
-  if (!IsPlaying()) {
-    PauseHook(FrameHook::LateUpdate);
-    return;
-  }
-  const float seconds = Time::Delta();
-  if (!_particles.empty() && _backlogEnd - _backlogStart >= kLongestBacklog) CatchUp();
-  FrameLengths& frames = ClassState<FrameLengths>();
-  _backlogEnd = frames.Note(Time::FrameCount(), seconds);
-  _clock = frames.Clock();
+void ParticleSystem::Advance(Flow& flow, float seconds, uint32_t frame, double clock) {
+  if (!flow.particles.empty() && flow.backlogEnd - flow.backlogStart >= kLongestBacklog) CatchUp();
+  flow.backlogEnd = frame;
+  flow.clock = clock;
   // Without particles, no frame waits to be flown.
-  if (_particles.empty()) _backlogStart = _backlogEnd;
-  if (_isEmitting) Emit(seconds);
-  if (_clock >= _nextDeath) Bury();
+  if (flow.particles.empty()) flow.backlogStart = flow.backlogEnd;
+  if (flow.isEmitting) Emit(flow, seconds);
+  if (flow.clock >= flow.nextDeath) Bury(flow);
 }
 
-void ParticleSystem::Bury() {
-  _nextDeath = std::numeric_limits<double>::infinity();
+void ParticleSystem::Bury(Flow& flow) {
+  flow.nextDeath = std::numeric_limits<double>::infinity();
   // Frame numbers are compared by how far they lie behind the last, which holds when the count wraps.
   uint32_t mostUnflown = 0;
   size_t kept = 0;
   size_t hatched = 0;
-  for (size_t index = 0; index < _particles.size(); ++index) {
-    const Particle& particle = _particles[index];
-    if (AgeAt(particle, _clock) >= particle.lifetime) continue;
-    _nextDeath = std::min(_nextDeath, particle.born + particle.lifetime);
-    mostUnflown = std::max(mostUnflown, _backlogEnd - particle.stepsFlown);
-    if (index < _hatched) ++hatched;
-    if (kept != index) _particles[kept] = particle;
+  std::vector<Particle>& particles = flow.particles;
+  for (size_t index = 0; index < particles.size(); ++index) {
+    const Particle& particle = particles[index];
+    if (AgeAt(particle, flow.clock) >= particle.lifetime) continue;
+    flow.nextDeath = std::min(flow.nextDeath, particle.born + particle.lifetime);
+    mostUnflown = std::max(mostUnflown, flow.backlogEnd - particle.stepsFlown);
+    if (index < flow.hatched) ++hatched;
+    if (kept != index) particles[kept] = particle;
     ++kept;
   }
-  _particles.erase(_particles.begin() + static_cast<ptrdiff_t>(kept), _particles.end());
-  _hatched = hatched;
-  _backlogStart = _backlogEnd - mostUnflown;
+  particles.erase(particles.begin() + static_cast<ptrdiff_t>(kept), particles.end());
+  flow.hatched = hatched;
+  flow.backlogStart = flow.backlogEnd - mostUnflown;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
   const std::optional<View>& view = list.CameraView();
-  if (_particles.empty() || !view) return;
+  if (State().particles.empty() || !view) return;
   CatchUp();
   const Transform space = _effect.isLocal ? Object().World() : Transform();
   const Quat camera = glm::conjugate(space.rotation) * view->rotation;
-  for (const Particle& particle : _particles) {
+  for (const Particle& particle : State().particles) {
     const Transform world =
         space * Transform{particle.position, particle.Rotation(_effect, camera), Vec3(particle.Size(_effect))};
     if (_effect.sprite) {
@@ -187,89 +242,96 @@ void ParticleSystem::Draw(DrawList& list) {
 }
 
 void ParticleSystem::BeginEmission() {
-  ResumeHook(FrameHook::LateUpdate);
-  _isEmitting = true;
-  _time = 0;
-  _nextBurst = 0;
-  _owed = 0;
-  _lastPosition.reset();
+  JoinPass();
+  Flow& flow = State();
+  flow.isEmitting = true;
+  flow.time = 0;
+  flow.nextBurst = 0;
+  flow.owed = 0;
+  flow.lastPosition.reset();
 }
 
-void ParticleSystem::Emit(float seconds) {
-  EmitAlongPath(_emission.loops ? seconds : std::min(seconds, _emission.duration - _time));
-  _time += seconds;
-  EmitBursts();
-  while (_emission.loops && _time >= _emission.duration) {
-    _time -= _emission.duration;
-    _nextBurst = 0;
-    EmitBursts();
+void ParticleSystem::Emit(Flow& flow, float seconds) {
+  const Emission& emission = flow.emission;
+  EmitAlongPath(flow, emission.loops ? seconds : std::min(seconds, emission.duration - flow.time));
+  flow.time += seconds;
+  EmitBursts(flow);
+  while (emission.loops && flow.time >= emission.duration) {
+    flow.time -= emission.duration;
+    flow.nextBurst = 0;
+    EmitBursts(flow);
   }
-  _isEmitting = _time < _emission.duration;
+  flow.isEmitting = flow.time < emission.duration;
 }
 
-void ParticleSystem::EmitBursts() {
-  for (; _nextBurst < _emission.burstCount && _effect.bursts[_nextBurst].time <= _time; ++_nextBurst) {
-    for (int count = 0; count < _effect.bursts[_nextBurst].count; ++count) Spawn(EmitterPosition());
+void ParticleSystem::EmitBursts(Flow& flow) {
+  for (; flow.nextBurst < flow.emission.burstCount && _effect.bursts[flow.nextBurst].time <= flow.time;
+       ++flow.nextBurst) {
+    for (int count = 0; count < _effect.bursts[flow.nextBurst].count; ++count) Spawn(flow, EmitterPosition(flow));
   }
 }
 
 // Births by distance are spread over the frame's way, so that a fast emitter leaves an even trail. Those by time
 // alone come where the emitter stands, which is then read only for them.
-void ParticleSystem::EmitAlongPath(float seconds) {
-  const float owedBefore = _owed;
-  if (_emission.perUnit == 0) {
-    const float owedNow = _owed + _emission.perSecond * seconds;
-    const int count = std::min(SaturatingCast(owedNow), _emission.maxParticles);
+void ParticleSystem::EmitAlongPath(Flow& flow, float seconds) {
+  const Emission& emission = flow.emission;
+  const float owedBefore = flow.owed;
+  if (emission.perUnit == 0) {
+    const float owedNow = flow.owed + emission.perSecond * seconds;
+    const int count = std::min(SaturatingCast(owedNow), emission.maxParticles);
     if (count > 0) {
-      const Vec3 at = EmitterPosition();
-      for (int born = 0; born < count; ++born) Spawn(at);
+      const Vec3 at = EmitterPosition(flow);
+      for (int born = 0; born < count; ++born) Spawn(flow, at);
     }
-    _owed = glm::fract(owedNow);
+    flow.owed = glm::fract(owedNow);
     return;
   }
-  const Vec3 to = EmitterPosition();
-  const Vec3 from = std::exchange(_lastPosition, to).value_or(to);
-  const float owedNow = _owed + _emission.perSecond * seconds + _emission.perUnit * glm::distance(from, to);
-  const int count = std::min(SaturatingCast(owedNow), _emission.maxParticles);
+  const Vec3 to = EmitterPosition(flow);
+  const Vec3 from = std::exchange(flow.lastPosition, to).value_or(to);
+  const float owedNow = flow.owed + emission.perSecond * seconds + emission.perUnit * glm::distance(from, to);
+  const int count = std::min(SaturatingCast(owedNow), emission.maxParticles);
   for (int born = 1; born <= count; ++born) {
-    Spawn(Lerp(from, to, InverseLerp(owedBefore, owedNow, static_cast<float>(born))));
+    Spawn(flow, Lerp(from, to, InverseLerp(owedBefore, owedNow, static_cast<float>(born))));
   }
-  _owed = glm::fract(owedNow);
+  flow.owed = glm::fract(owedNow);
 }
 
-void ParticleSystem::Spawn(Vec3 worldPosition) {
-  if (std::cmp_greater_equal(_particles.size(), _emission.maxParticles)) return;
+void ParticleSystem::Spawn(Flow& flow, Vec3 worldPosition) {
+  if (std::cmp_greater_equal(flow.particles.size(), flow.emission.maxParticles)) return;
   Transform emitter;
-  if (!_effect.isLocal) {
-    const Transform world = EmitterWorld();
-    emitter = {worldPosition, world.rotation, world.scale};
-  }
-  Particle& born = _particles.emplace_back(Particle::Born(_effect, emitter, _random.Bits(), _clock));
-  born.stepsFlown = _backlogEnd;
-  _nextDeath = std::min(_nextDeath, born.born + born.lifetime);
+  if (!_effect.isLocal) emitter = {worldPosition, EmitterRotation(flow), EmitterScale(flow)};
+  Particle& born = flow.particles.emplace_back(Particle::Born(_effect, emitter, flow.random.Bits(), flow.clock));
+  born.stepsFlown = flow.backlogEnd;
+  flow.nextDeath = std::min(flow.nextDeath, born.born + born.lifetime);
 }
 
 void ParticleSystem::CatchUp() const {
-  if (_backlogStart == _backlogEnd && _hatched == _particles.size()) return;
+  Flow& flow = State();
+  std::vector<Particle>& particles = flow.particles;
+  if (flow.backlogStart == flow.backlogEnd && flow.hatched == particles.size()) return;
   const FrameLengths& frames = ClassState<FrameLengths>();
-  for (; _hatched < _particles.size(); ++_hatched) _particles[_hatched].Hatch(_effect, _births);
-  for (Particle& particle : _particles) {
-    for (uint32_t step = particle.stepsFlown; step != _backlogEnd; ++step) particle.Move(_effect, frames[step]);
-    particle.stepsFlown = _backlogEnd;
-    particle.age = AgeAt(particle, _clock);
+  for (; flow.hatched < particles.size(); ++flow.hatched) particles[flow.hatched].Hatch(_effect, _births);
+  for (Particle& particle : particles) {
+    for (uint32_t step = particle.stepsFlown; step != flow.backlogEnd; ++step) particle.Move(_effect, frames[step]);
+    particle.stepsFlown = flow.backlogEnd;
+    particle.age = AgeAt(particle, flow.clock);
   }
-  _backlogStart = _backlogEnd;
+  flow.backlogStart = flow.backlogEnd;
 }
 
 // Worked out as the scene would, but not kept: an emitter that nothing else reads stays stale, and so the moves of
 // what carries it stop above it. A crowd's footprints then cost little to carry about.
-Transform ParticleSystem::EmitterWorld() const {
-  return _carrier != nullptr ? _carrier->World() * Object().Local() : Object().Local();
+Quat ParticleSystem::EmitterRotation(const Flow& flow) {
+  return flow.carrier != nullptr ? flow.carrier->World().rotation * flow.local->rotation : flow.local->rotation;
 }
 
-Vec3 ParticleSystem::EmitterPosition() const {
-  const Vec3 local = Object().Local().position;
-  return _carrier != nullptr ? _carrier->World().TransformPoint(local) : local;
+Vec3 ParticleSystem::EmitterScale(const Flow& flow) {
+  return flow.carrier != nullptr ? flow.carrier->World().scale * flow.local->scale : flow.local->scale;
+}
+
+Vec3 ParticleSystem::EmitterPosition(const Flow& flow) {
+  const Vec3 local = flow.local->position;
+  return flow.carrier != nullptr ? flow.carrier->World().TransformPoint(local) : local;
 }
 
 }  // namespace engine

@@ -35,32 +35,15 @@ class ParticleSystem final : public Drawable {
   void Clear();
 
   /// Whether it emits or still has particles.
-  bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
+  bool IsPlaying() const { return State().isEmitting || !State().particles.empty(); }
   float Duration() const { return _effect.duration; }
   /// As they stand now.
   std::span<const Particle> Particles() const;
 
+  /// Moves every playing system on by the frame: the engine calls it once a frame, after the late updates.
+  static void EmitAll();
+
  private:
-  void OnAttached() override;
-  void OnParentChanged(Keep kept) override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void LateUpdate() override;
-  void Draw(DrawList& list) override;
-
-  void BeginEmission();
-  void Emit(float seconds);
-  void EmitBursts();
-  void EmitAlongPath(float seconds);
-  void Spawn(Vec3 worldPosition);
-  /// Hatches the particles that have not yet been seen and flies them all through the steps that they have missed.
-  void CatchUp() const;
-  /// Removes the particles that have lived their lives and works out when the next will. The others move only when
-  /// they are drawn.
-  void Bury();
-  Transform EmitterWorld() const;
-  Vec3 EmitterPosition() const;
-
   /// The emission's fields, copied close to the state that every frame reads.
   struct Emission {
     float perSecond = 0;
@@ -71,33 +54,73 @@ class ParticleSystem final : public Drawable {
     bool loops = false;
   };
 
-  // What every frame reads comes first, to keep a crowd of systems in few cache lines.
+  /// What a frame reads and writes of one system. While the system plays it lies in the engine's dense array of
+  /// them, which each frame walks in one pass; otherwise the component keeps it.
+  struct Flow {
+    // What an idle frame reads comes first.
 
-  /// The parent of its object, which outlives the component, kept in step with every change of parent: a frame
-  /// finds where the emitter stands without asking the object for it and the parent whether it lives.
-  SceneObject* _carrier = nullptr;
-  /// Moved by `CatchUp`, which changes nothing that could be seen. They lie in the order of their births.
-  mutable std::vector<Particle> _particles;
-  /// How many of the first particles have been hatched: only the newer ones are still to be.
-  mutable size_t _hatched = 0;
-  /// The frames that the particles are still to go through, from the first that any of them has not flown, by their
-  /// numbers among those that all systems share.
-  mutable uint32_t _backlogStart = 0;
-  uint32_t _backlogEnd = 0;
-  /// The particles' clock as of the last frame that it went through, and the time by it when the next will die.
-  double _clock = 0;
-  double _nextDeath = 0;
-  /// Where the emitter stood a frame ago, if it was emitting.
-  std::optional<Vec3> _lastPosition;
-  /// The fraction of a particle that the rates have built up.
-  float _owed = 0;
-  /// Seconds into the round.
-  float _time = 0;
-  Emission _emission;
-  uint32_t _nextBurst = 0;
-  bool _isEmitting = false;
+    bool isEmitting = false;
+    Emission emission;
+    /// Seconds into the round.
+    float time = 0;
+    /// The fraction of a particle that the rates have built up.
+    float owed = 0;
+    uint32_t nextBurst = 0;
+    /// The frames that the particles are still to go through, from the first that any of them has not flown, by
+    /// their numbers among those that all systems share.
+    uint32_t backlogStart = 0;
+    uint32_t backlogEnd = 0;
+    /// The parent of its object, which outlives the component, kept in step with every change of parent: a frame
+    /// finds where the emitter stands without asking the object for it and the parent whether it lives.
+    SceneObject* carrier = nullptr;
+    /// Its object's own pose, which lives as long as the object.
+    const Transform* local = nullptr;
+    /// Where the emitter stood a frame ago, if it was emitting.
+    std::optional<Vec3> lastPosition;
+    /// The particles' clock as of the last frame that it went through, and the time by it when the next will die.
+    double clock = 0;
+    double nextDeath = 0;
+    /// Moved by `CatchUp`, which changes nothing that could be seen. They lie in the order of their births.
+    std::vector<Particle> particles;
+    /// How many of the first particles have been hatched: only the newer ones are still to be.
+    size_t hatched = 0;
+    RandomStream random{0};
+    ParticleSystem* system = nullptr;
+  };
+  struct Pass;
 
-  RandomStream _random{0};
+  void OnAttached() override;
+  void OnParentChanged(Keep kept) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Draw(DrawList& list) override;
+
+  /// The flow as it stands, wherever it is kept.
+  Flow& State() const;
+  /// Puts the flow in the frame's pass, or takes it out.
+  void JoinPass();
+  void LeavePass();
+
+  void BeginEmission();
+  /// A frame of a playing system: `frame` and `clock` are those that all systems share as of this one.
+  void Advance(Flow& flow, float seconds, uint32_t frame, double clock);
+  void Emit(Flow& flow, float seconds);
+  void EmitBursts(Flow& flow);
+  void EmitAlongPath(Flow& flow, float seconds);
+  void Spawn(Flow& flow, Vec3 worldPosition);
+  /// Hatches the particles that have not yet been seen and flies them all through the steps that they have missed.
+  void CatchUp() const;
+  /// Removes the particles that have lived their lives and works out when the next will. The others move only when
+  /// they are drawn.
+  static void Bury(Flow& flow);
+  /// Where the emitter stands, and how it is turned and scaled.
+  static Vec3 EmitterPosition(const Flow& flow);
+  static Quat EmitterRotation(const Flow& flow);
+  static Vec3 EmitterScale(const Flow& flow);
+
+  /// Where the flow lies in the pass, or -1 while it is kept here in `_idle`.
+  int32_t _passIndex = -1;
+  mutable Flow _idle;
   ParticleEffect _effect;
   Particle::Births _births;
 };

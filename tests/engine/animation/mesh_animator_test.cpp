@@ -2,11 +2,13 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/rig.h"
 #include "engine/core/class_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_loop.h"
 #include "support/engine_test.h"
@@ -141,6 +143,36 @@ TEST_F(MeshAnimatorTest, ASpeedThatFollowsABodyKeepsUpWithItUntilItIsSetOrHeldOr
   runner.Destroy();
   RunFrames();
   EXPECT_FLOAT_EQ(_animator.Speed(), 2);
+}
+
+TEST_F(MeshAnimatorTest, EveryEnabledAnimatorMovesOnOnceAFrameEvenWhenAHandlerEnablesOrDisablesOthers) {
+  Rig rig;
+  rig.AddBone("Root", {});
+  rig.AddClip({.name = "Beat", .length = 0.5f, .loops = true, .events = {{0.25f, "beat"}}});
+  const Asset<RiggedMesh> drum = rig.Bake(MeshBuilder().Box({}, Vec3(1)));
+  std::vector<MeshAnimator*> drums;
+  std::vector<int> beats;
+  for (int index = 0; index < 6; ++index) {
+    SceneObject& object = Scene::Create("Drum" + std::to_string(index));
+    object.Add<MeshRenderer>();
+    drums.push_back(&object.Add<MeshAnimator>({.model = drum, .firstClip = "Beat"}));
+    beats.push_back(0);
+    drums.back()->EventReached().Add(object, [&beats, index](const std::string& /*name*/) { ++beats[index]; });
+  }
+  drums[5]->SetComponentEnabled(false);
+  // The first beat of the first drum silences the second before its turn, and brings in the last for the next frame.
+  drums[0]->EventReached().Add(drums[0]->Object(), [&](const std::string& /*name*/) {
+    if (beats[0] != 1) return;
+    drums[1]->SetComponentEnabled(false);
+    drums[5]->SetComponentEnabled(true);
+  });
+  RunSeconds(1.9);
+  EXPECT_THAT(beats, testing::ElementsAre(4, 0, 4, 4, 4, 3));
+
+  drums[3]->Object().Destroy();
+  drums[1]->SetComponentEnabled(true);
+  RunSeconds(1);
+  EXPECT_THAT(beats, testing::ElementsAre(6, 2, 6, 4, 6, 5));
 }
 
 TEST_F(MeshAnimatorTest, UnknownClipThrowsAndLeavesTheCurrentOne) {

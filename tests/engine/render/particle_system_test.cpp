@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -135,6 +136,32 @@ TEST_F(ParticleSystemTest, EmitsWhereItsParentOfTheMomentCarriesIt) {
   EXPECT_EQ(system.Particles().back().position, Vec3(0, 1, 0));
   const auto onWagon = std::ranges::count(system.Particles(), Vec3(5, 1, 0), &Particle::position);
   EXPECT_GT(onWagon, 0);
+}
+
+TEST_F(ParticleSystemTest, EveryPlayingSystemMovesOnOnceAFrameAndOnlyWhileItPlays) {
+  const ParticleEffect effect{.loops = true, .perSecond = 20, .lifetime = {9}};
+  std::vector<ParticleSystem*> systems;
+  for (int index = 0; index < 6; ++index) {
+    systems.push_back(&Scene::Create("Emitter" + std::to_string(index)).Add<ParticleSystem>(effect));
+  }
+  RunFrames(30);
+  const size_t perHalfSecond = systems[0]->Particles().size();
+  ASSERT_GT(perHalfSecond, 0U);
+  // Each leaves in its own way, and another takes its place among those that play.
+  systems[1]->SetComponentEnabled(false);
+  systems[2]->Object().Destroy();
+  systems[3]->Stop();
+  systems[3]->Clear();
+  RunFrames(30);
+  for (const size_t index : {0U, 4U, 5U}) EXPECT_EQ(systems[index]->Particles().size(), 2 * perHalfSecond) << index;
+  EXPECT_THAT(systems[1]->Particles(), testing::IsEmpty());
+  EXPECT_FALSE(systems[3]->IsPlaying());
+  systems[1]->SetComponentEnabled(true);
+  systems[3]->Play();
+  RunFrames(30);
+  EXPECT_EQ(systems[1]->Particles().size(), perHalfSecond);
+  EXPECT_EQ(systems[3]->Particles().size(), perHalfSecond);
+  EXPECT_EQ(systems[5]->Particles().size(), 3 * perHalfSecond);
 }
 
 TEST_F(ParticleSystemTest, DebrisLeavesInItsConeAndComesToRestOnTheGround) {
