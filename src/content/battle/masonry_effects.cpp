@@ -8,7 +8,15 @@
 namespace content {
 namespace {
 
-Asset<Mesh> PuffMesh() { return MeshBuilder().Sphere({}, 0.5f, 6).Build(); }
+/// Where a puff's radius is fewer pixels than this, fewer sides and rings move its edges by a quarter of a pixel at
+/// most: a crowd on the march raises a thousand of them.
+constexpr float kPlainerPuffBelowPixels = 4;
+
+Asset<Mesh> PuffMesh() {
+  return MeshBuilder()
+      .Sphere({}, 0.5f, 6)
+      .Build({}, {MeshBuilder().Plainer().Sphere({}, 0.5f, 6).Build(), kPlainerPuffBelowPixels});
+}
 Asset<Mesh> BlockMesh() { return MeshBuilder().Box({}, {1, 0.7f, 0.7f}).Build(); }
 Asset<Mesh> SparkMesh() { return MeshBuilder().Box({}, {0.14f, 0.14f, 0.9f}).Build(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -42,7 +43,8 @@ class MeshBuilder {
   MeshBuilder& Jitter(float distance, uint64_t seed = 0);
   /// Makes each face darker by up to that share.
   MeshBuilder& Mottle(float share);
-  /// From here on, round shapes take a quarter fewer sides, and at least 3: for a stand-in seen from afar.
+  /// From here on, round shapes take a quarter fewer sides, and at least 3, and the steps round their curves follow:
+  /// for a stand-in seen from afar.
   MeshBuilder& Plainer();
 
   // A block places the shapes that its function adds. Blocks nest.
@@ -135,6 +137,8 @@ class MeshBuilder {
   void FaceAwayFrom(Vec3 inside, std::vector<Vec3> corners);
   void AddBevels(Vec3 center, Vec3 half, float bevel);
   Vec3 Place(Vec3 corner) const;
+  /// Those that a round shape takes.
+  int Sides(int sides) const { return _isPlainer ? std::max(3, sides - sides / 4) : sides; }
 
   Brush _brush;
   bool _isPlainer = false;

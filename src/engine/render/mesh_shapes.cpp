@@ -121,7 +121,7 @@ void MeshBuilder::AddBevels(Vec3 center, Vec3 half, float bevel) {
 }
 
 MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, int sides) {
-  if (_isPlainer) sides = std::max(3, sides - sides / 4);
+  sides = Sides(sides);
   const auto turned = [&](Vec2 point, int side) {
     const Vec2 way = OnCircle(360.0f * (static_cast<float>(side % sides) + 0.5f) / static_cast<float>(sides));
     return base + Vec3(way.y * point.x, point.y, way.x * point.x);
@@ -164,20 +164,21 @@ MeshBuilder& MeshBuilder::Sphere(Vec3 center, float radius, int sides) {
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int sides) {
-  const int rings = std::max(3, sides / 2 + 1);
+  const int rings = std::max(3, Sides(sides) / 2 + 1);
   return At({.position = center, .scale = {1, 1, radii.z / radii.x}},
             [&] { Lathe({}, Arc({}, Vec2(radii), -90, 90, rings), sides); });
 }
 
 MeshBuilder& MeshBuilder::Dome(Vec3 base, float radius, float height, int sides) {
-  std::vector<Vec2> profile = Arc({}, {radius, height}, 0, 90, QuarterSteps(sides));
+  std::vector<Vec2> profile = Arc({}, {radius, height}, 0, 90, QuarterSteps(Sides(sides)));
   profile.emplace(profile.begin(), 0, 0);
   return Lathe(base, profile, sides);
 }
 
 MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius, int sides) {
-  std::vector<Vec2> profile = Arc({}, Vec2(radius), -90, 0, QuarterSteps(sides));
-  const std::vector<Vec2> top = Arc({0, glm::distance(from, to)}, Vec2(radius), 0, 90, QuarterSteps(sides));
+  const int steps = QuarterSteps(Sides(sides));
+  std::vector<Vec2> profile = Arc({}, Vec2(radius), -90, 0, steps);
+  const std::vector<Vec2> top = Arc({0, glm::distance(from, to)}, Vec2(radius), 0, 90, steps);
   profile.insert(profile.end(), top.begin(), top.end());
   return At(Along(from, to), [&] { Lathe({}, profile, sides); });
 }

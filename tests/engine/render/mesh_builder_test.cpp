@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <numbers>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,7 @@ TEST(MeshBuilderTest, SolidsAreClosedFaceOutwardAndHaveTheirSize) {
       {"upright capsule", MeshBuilder().Capsule({0, 2, 0}, {}, 1, 48), 10 * kPi / 3},
       {"torus", MeshBuilder().Torus({}, 2, 1, 48, 48), 4 * kPi * kPi},
       {"rock", MeshBuilder().Rock({}, {1, 1, 1}, 7), 2.8f, 0.3f},
+      {"plainer ellipsoid", MeshBuilder().Plainer().Ellipsoid({0, 5, 0}, {1, 2, 3}, 64), 8 * kPi},
       {"concave prism", MeshBuilder().Prism({}, notched, 2), 10},
       {"clockwise prism", MeshBuilder().Prism({}, {notched.rbegin(), notched.rend()}, 2), 10},
   };
@@ -56,6 +58,17 @@ TEST(MeshBuilderTest, SolidsAreClosedFaceOutwardAndHaveTheirSize) {
     EXPECT_NEAR(measures.volume, volume, volume * tolerance);
     EXPECT_LT(glm::length(measures.areaSum), 1e-3f);
     EXPECT_EQ(measures.wrongNormals, 0);
+  }
+}
+
+TEST(MeshBuilderTest, PlainerShapesTakeAQuarterFewerSidesAndStepsButNeverFewerThanThree) {
+  const auto triangles = [](MeshBuilder& builder, int sides) {
+    return builder.Sphere({}, 1, sides).Cylinder({0, 2, 0}, 1, 1, sides).Build()->TriangleCount();
+  };
+  for (const auto& [sides, asPlain] : {std::pair(8, 6), {6, 5}, {4, 3}, {3, 3}}) {
+    MeshBuilder plainer;
+    MeshBuilder plain;
+    EXPECT_EQ(triangles(plainer.Plainer(), sides), triangles(plain, asPlain)) << sides;
   }
 }
 
