@@ -98,7 +98,7 @@ bool DrawList::Add(const Asset<Mesh>& mesh, const MeshInstance& instance, Shadow
 
 bool DrawList::ShowsSmall(const Mesh& mesh, Vec3 center, float radius) const {
   const StandIn& standIn = mesh.Distant();
-  if (!standIn.mesh) return false;
+  if (!standIn.mesh || !_view) return false;
   const float depth = _view->ToLocal(center).z;
   return depth > 0 && radius * _pixelsPerUnit < standIn.belowPixels * depth;
 }
