@@ -8,6 +8,7 @@
 
 #include "host/driver_silence.h"
 #include "host/environment.h"
+#include "host/gl/windowless_context.h"
 
 namespace host {
 namespace {
@@ -40,8 +41,11 @@ uint32_t PrepareVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Through GLX, a missing driver is an X error, which ends the process without a word of advice.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // A driver that draws on the CPU hands its pictures to the display server through shared memory under GLX, and
+  // down the server's socket under EGL, which at a phone's size takes most of a frame. Through GLX, though, a missing
+  // driver is an X error, which ends the process without a word of advice: EGL says what is missing.
+  const DriverSilence silence;
+  if (!gl::WindowlessContext::CanBeMade()) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   return SDL_INIT_VIDEO;
 }
 

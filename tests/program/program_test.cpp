@@ -121,6 +121,8 @@ TEST_F(WindowTest, ASecondInstanceIsRefusedAndTheFirstPrintsNothing) {
 TEST_F(WindowTest, WithoutAGraphicsDriverOrWithABrokenFontItSaysWhatToDo) {
   ExpectRefusal(Start({}, {_display, "__EGL_VENDOR_LIBRARY_FILENAMES=/none"}), 1, "Install a graphics driver");
   ExpectRefusal(Start({}, {_display, "MESA_GLES_VERSION_OVERRIDE=2.0"}), 1, "Install a graphics driver");
+  // Where the driver that draws on the CPU is missing, the display server's own would refuse with an X error.
+  ExpectRefusal(Start({}, {_display, "LIBGL_DRIVERS_PATH=/none"}), 1, "Install a graphics driver");
 
   const fs::path copy = _home.Path() / "bin/duncrest";
   fs::create_directories(copy.parent_path());

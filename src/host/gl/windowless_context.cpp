@@ -20,6 +20,15 @@ WindowlessContext::WindowlessContext()
   MakeCurrent();
 }
 
+bool WindowlessContext::CanBeMade() {
+  try {
+    const WindowlessContext context;
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 // The EGL display is the whole process's, and stays open for the next context.
 WindowlessContext::~WindowlessContext() {
   eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

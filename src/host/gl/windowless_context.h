@@ -7,6 +7,9 @@ class WindowlessContext {
  public:
   /// Throws if the machine has no driver for it.
   WindowlessContext();
+  /// Whether the machine has a driver that can make one.
+  static bool CanBeMade();
+
   WindowlessContext(const WindowlessContext&) = delete;
   WindowlessContext& operator=(const WindowlessContext&) = delete;
   ~WindowlessContext();

@@ -1,16 +1,14 @@
 #include "host/gl/world_parts.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <optional>
 #include <utility>
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
 #include "host/gl/render_target.h"
+#include "host/gl/shared_contexts.h"
 #include "host/gl/world_pass.h"
 
 namespace host::gl {
@@ -25,17 +23,19 @@ WorldParts::Worker::Worker(int place)
     : index(place), readFramebuffer(Handle::Make<glGenFramebuffers, glDeleteFramebuffers>()) {}
 
 std::unique_ptr<WorldParts> WorldParts::ForCurrentContext(int columns, int rows) {
-  const EGLDisplay display = eglGetCurrentDisplay();
-  const EGLContext context = eglGetCurrentContext();
-  if (display == EGL_NO_DISPLAY || context == EGL_NO_CONTEXT || columns * rows < 2) return nullptr;
-  std::unique_ptr<WorldParts> parts(new WorldParts(display, context, columns, rows));
+  std::unique_ptr<SharedContexts> contexts = SharedContexts::ForCurrent();
+  if (!contexts || columns * rows < 2) return nullptr;
+  std::unique_ptr<WorldParts> parts(new WorldParts(std::move(contexts), columns, rows));
   // A driver that cannot share, or make a context without a surface, draws on one thread as before.
   return parts->_hasContexts ? std::move(parts) : nullptr;
 }
 
-WorldParts::WorldParts(void* display, void* sharedContext, int columns, int rows)
-    : _display(display), _sharedContext(sharedContext), _columns(columns), _rows(rows) {
-  for (int index = 1; index < Count(); ++index) _workers.push_back(std::make_unique<Worker>(index));
+WorldParts::WorldParts(std::unique_ptr<SharedContexts> contexts, int columns, int rows)
+    : _contexts(std::move(contexts)), _columns(columns), _rows(rows) {
+  for (int index = 1; index < Count(); ++index) {
+    _workers.push_back(std::make_unique<Worker>(index));
+    _workers.back()->context = _contexts->Make();
+  }
   // Only once every worker is in the list, which their threads do not change.
   for (const auto& worker : _workers) worker->thread = std::thread([this, &worker = *worker] { Run(worker); });
   std::unique_lock lock(_mutex);
@@ -48,7 +48,10 @@ WorldParts::~WorldParts() {
     _isStopping = true;
   }
   _wake.notify_all();
-  for (const auto& worker : _workers) worker->thread.join();
+  for (const auto& worker : _workers) {
+    worker->thread.join();
+    if (worker->context != nullptr) _contexts->End(worker->context);
+  }
 }
 
 GameArea WorldParts::PartOf(int index, PixelSize size) const {
@@ -103,10 +106,7 @@ int WorldParts::Draw(const DrawList& list, const View& view, const Picture& pict
 }
 
 void WorldParts::Run(Worker& worker) {
-  constexpr std::array<EGLint, 3> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-  const EGLContext context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, _sharedContext, kVersion.data());
-  const bool isCurrent =
-      context != EGL_NO_CONTEXT && eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE;
+  const bool isCurrent = worker.context != nullptr && _contexts->MakeCurrent(worker.context);
   {
     const std::scoped_lock lock(_mutex);
     _hasContexts = _hasContexts && isCurrent;
@@ -137,9 +137,7 @@ void WorldParts::Run(Worker& worker) {
   }
   // Its objects belong to the context, which must be current when they go.
   canvas.reset();
-  if (context == EGL_NO_CONTEXT) return;
-  eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglDestroyContext(_display, context);
+  if (isCurrent) _contexts->Release();
 }
 
 int WorldParts::DrawPart(int index, Canvas& canvas) {

@@ -11,6 +11,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/view.h"
 #include "host/gl/gl_objects.h"
+#include "host/gl/shared_contexts.h"
 #include "host/layer.h"
 #include "host/window_layout.h"
 
@@ -32,7 +33,7 @@ class WorldParts {
     bool withScreen = false;
   };
 
-  /// Without a context of the current EGL display that its contexts can share, there is none.
+  /// Without a current context that its contexts can share, there is none.
   static std::unique_ptr<WorldParts> ForCurrentContext(int columns, int rows);
 
   WorldParts(const WorldParts&) = delete;
@@ -65,6 +66,8 @@ class WorldParts {
     explicit Worker(int place);
 
     int index;
+    /// Made and ended by the caller, current on the thread.
+    void* context = nullptr;
     std::thread thread;
     /// Written by the thread while it draws, read by the caller once it has finished.
     uint32_t colorStorage = 0;
@@ -74,13 +77,12 @@ class WorldParts {
     Handle readFramebuffer;
   };
 
-  WorldParts(void* display, void* sharedContext, int columns, int rows);
+  WorldParts(std::unique_ptr<SharedContexts> contexts, int columns, int rows);
   void Run(Worker& worker);
   /// Draws that part of the job into the canvas's target. Returns the number of draw calls.
   int DrawPart(int index, Canvas& canvas);
 
-  void* _display;
-  void* _sharedContext;
+  std::unique_ptr<SharedContexts> _contexts;
   int _columns;
   int _rows;
   std::vector<std::unique_ptr<Worker>> _workers;
