@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/data_files.h"
-#include "program/process.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace test_support {

@@ -1,4 +1,4 @@
-#include "program/process.h"
+#include "support/process.h"
 
 #include <array>
 #include <csignal>
