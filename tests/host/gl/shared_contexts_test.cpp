@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -53,6 +54,27 @@ uint32_t FilledElsewhere(SharedContexts& contexts) {
   return pixel;
 }
 
+/// Points DISPLAY at that server while it lives, as it was before.
+class DisplayVariable {
+ public:
+  explicit DisplayVariable(const std::string& display) {
+    if (const char* value = std::getenv("DISPLAY")) _old = value;
+    setenv("DISPLAY", display.c_str(), 1);
+  }
+  DisplayVariable(const DisplayVariable&) = delete;
+  DisplayVariable& operator=(const DisplayVariable&) = delete;
+  ~DisplayVariable() {
+    if (_old) {
+      setenv("DISPLAY", _old->c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
+  }
+
+ private:
+  std::optional<std::string> _old;
+};
+
 TEST(SharedContextsTest, ThereAreNoneWithoutACurrentContext) { EXPECT_FALSE(SharedContexts::ForCurrent()); }
 
 TEST(SharedContextsTest, AWindowlessContextSharesWithAThreadThatDrawsWithoutASurface) {
@@ -65,8 +87,7 @@ TEST(SharedContextsTest, AWindowlessContextSharesWithAThreadThatDrawsWithoutASur
 TEST(SharedContextsTest, AWindowDrawsThroughGlxAndSharesWithAThreadThatDrawsWithoutASurface) {
   test_support::Process server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp 2>/dev/null"});
   ASSERT_TRUE(server.Prints("\n"));
-  const std::string display = ":" + std::to_string(std::stoi(server.Output()));
-  ASSERT_EQ(setenv("DISPLAY", display.c_str(), 1), 0);
+  const DisplayVariable display(":" + std::to_string(std::stoi(server.Output())));
 
   const Window window("Shared", PixelSize{64, 64});
   // Where the driver loads, so that a driver that draws on the CPU hands its pictures over in shared memory.
